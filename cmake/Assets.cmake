@@ -1,0 +1,27 @@
+# The programs read <build>/assets, beside their bin folder: pictures drawn from the SVG sources, the rest as it is.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+file(GLOB_RECURSE asset_names CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/*)
+set(built_assets)
+foreach(name IN LISTS asset_names)
+    set(source ${CMAKE_SOURCE_DIR}/assets/${name})
+    string(REGEX REPLACE "\\.svg$" ".png" built ${CMAKE_BINARY_DIR}/assets/${name})
+    if(name MATCHES "\\.svg$")
+        add_custom_command(OUTPUT ${built} DEPENDS ${source} COMMAND ${RSVG_CONVERT} ${source} -o ${built} VERBATIM)
+    else()
+        add_custom_command(OUTPUT ${built} DEPENDS ${source} COMMAND cp ${source} ${built} VERBATIM)
+    endif()
+    list(APPEND built_assets ${built})
+endforeach()
+add_custom_target(assets ALL DEPENDS ${built_assets})
+
+# An asset whose source is gone must not live on in the build, where it would hide a broken reference.
+if(EXISTS ${CMAKE_BINARY_DIR}/built_assets.txt)
+    file(STRINGS ${CMAKE_BINARY_DIR}/built_assets.txt stale_assets ENCODING UTF-8)
+    list(REMOVE_ITEM stale_assets ${built_assets} "")
+    if(stale_assets)
+        file(REMOVE ${stale_assets})
+    endif()
+endif()
+list(JOIN built_assets "\n" asset_list)
+file(WRITE ${CMAKE_BINARY_DIR}/built_assets.txt "${asset_list}")

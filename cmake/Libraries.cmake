@@ -1,0 +1,27 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(box2d REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_library(CSV_LIBRARY csv REQUIRED)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libunibreak theoradec ogg)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+add_library(common_libraries INTERFACE)
+target_link_libraries(common_libraries INTERFACE
+    fmt::fmt glm::glm nlohmann_json::nlohmann_json CLI11::CLI11 Threads::Threads)
+
+add_library(platform_libraries INTERFACE)
+target_link_libraries(platform_libraries INTERFACE
+    PkgConfig::media box2d::box2d pugixml::pugixml spdlog::spdlog SQLite::SQLite3 CURL::libcurl OpenSSL::Crypto
+    ${CSV_LIBRARY} ${CMAKE_DL_LIBS})
+
+add_library(stand_in_libraries INTERFACE)
+target_link_libraries(stand_in_libraries INTERFACE PkgConfig::httplib SQLite::SQLite3)

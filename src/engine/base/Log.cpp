@@ -1,0 +1,85 @@
+#include "engine/base/Log.h"
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+namespace Log {
+namespace {
+
+constexpr size_t kFileBytes = 1 << 20;
+constexpr size_t kOlderFiles = 2;
+constexpr size_t kKeptLines = 300;
+
+struct State {
+    std::mutex mutex;
+    std::unique_ptr<spdlog::logger> file;
+    std::deque<Line> recent;
+    std::vector<std::string> errors;
+    bool echo = false;
+};
+
+State& TheLog() {
+    static State state;
+    return state;
+}
+
+spdlog::level::level_enum FileLevel(Level level) {
+    if (level == Level::Info) return spdlog::level::info;
+    return level == Level::Warning ? spdlog::level::warn : spdlog::level::err;
+}
+
+}  // namespace
+
+void Open(const std::filesystem::path& folder) {
+    State& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.recent.clear();
+    // A log that cannot be written is no reason to keep anyone from playing.
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "game.log", kFileBytes, kOlderFiles);
+        log.file = std::make_unique<spdlog::logger>("game", std::move(sink));
+        log.file->set_pattern("%Y-%m-%d %T.%e %L %v");
+        log.file->set_error_handler([](const std::string&) {});
+        log.file->flush_on(spdlog::level::warn);
+    } catch (const spdlog::spdlog_ex&) {
+        log.file.reset();
+    }
+}
+
+void Close() {
+    const std::lock_guard lock(TheLog().mutex);
+    TheLog().file.reset();
+}
+
+void EchoProblems(bool echo) {
+    const std::lock_guard lock(TheLog().mutex);
+    TheLog().echo = echo;
+}
+
+void Write(Level level, std::string_view text) {
+    State& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    if (log.file) log.file->log(FileLevel(level), spdlog::string_view_t(text.data(), text.size()));
+    if (log.echo && level != Level::Info) {
+        fmt::print(stderr, "{}: {}\n", level == Level::Error ? "error" : "warning", text);
+    }
+    if (level == Level::Error && log.errors.size() < kKeptLines) log.errors.emplace_back(text);
+    log.recent.push_back({level, std::string(text)});
+    if (log.recent.size() > kKeptLines) log.recent.pop_front();
+}
+
+std::vector<Line> Recent() {
+    const std::lock_guard lock(TheLog().mutex);
+    return {TheLog().recent.begin(), TheLog().recent.end()};
+}
+
+std::vector<std::string> TakeErrors() {
+    const std::lock_guard lock(TheLog().mutex);
+    return std::exchange(TheLog().errors, {});
+}
+
+}  // namespace Log

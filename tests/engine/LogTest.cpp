@@ -1,0 +1,10 @@
+#include "engine/base/Log.h"
+
+#include <gmock/gmock.h>
+
+TEST(Log, HandsOutEachErrorLineOnce) {
+    Log::Info("fine");
+    Log::Error("broken {}", 7);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("broken 7"));
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+}

@@ -1,0 +1,6 @@
+#include "app/components/Components.h"
+#include "engine/layout/ComponentRegistry.h"
+
+void RegisterServices([[maybe_unused]] ComponentRegistry& registry) {
+    // In alphabetical order.
+}

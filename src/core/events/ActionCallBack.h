@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Singleton.h"
+#include "engine/base/Signal.h"
+
+class ShangJiaBtnItem;
+
+// How the office and the day panel hear of selections and of a new day.
+class ActionCallBack : public Singleton<ActionCallBack> {
+public:
+    Signal<int /*index*/> ShowYuanGongDetail;
+    Signal<int /*goodsType*/, int /*index*/, bool /*on*/, ShangJiaBtnItem&> WuPingShangJiaItemChange;
+    Signal<> UpdateCurrentDay;
+    Signal<> UpdatePaiQianDay;
+    Signal<> UpdateYuanGongDay;
+};

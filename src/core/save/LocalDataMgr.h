@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/save/MarKetInfo.h"
+#include "engine/base/Signal.h"
+
+// Before, during and after the night's waves.
+enum class BattleType { BattlePlay, Battleing, BattleOver };
+
+// Owns the save records. The run reset and the adoption of an online save replace what the records hold, so look staff
+// and stacks up afresh instead of keeping them from one showing of a screen to the next.
+class LocalDataMgr {
+public:
+    static LocalDataMgr& GetInstance();
+
+    GetVersion GetConfig;
+    MarKetInfo GetMarKetInfo;
+    LoginUserId GetLoginUserId;
+    JianZhaoBattleInfo GetJianZhaoBattleInfo;
+
+    // In memory only.
+    ::BattleType BattleType = ::BattleType::BattlePlay;
+    bool bIsRealCheckAccept = false;
+    bool bIsServerOpen = false;
+    int MaxYuanGongNumber = 9;
+    tsl::ordered_map<int, int> dicPaiQianWupin;  // what the day-based expeditions last brought home
+
+    Signal<> BalancesChanged;
+    Signal<> SaveFailed;  // once for each spell of failures
+
+    // Loads the records. One that is missing starts fresh, and so does one that is unreadable, after a backup.
+    void Init();
+    // Whether a stored record was unreadable; true only for the first to ask.
+    bool TakeDamageNotice();
+    // Fresh records, in memory only.
+    void StartOver();
+
+    // All three records in one transaction. False when nothing was stored.
+    bool Save_locality_Data();
+    // The main record as it is stored, and as it is sent for the online save.
+    std::string MarketJson() const;
+
+    // Each adds a signed amount, with no floor: whoever spends checks the balance first.
+    void Set_Coin(int value);
+    void Set_CaiLiao(int value);
+    void Set_Prestige(float Number);
+
+    // Advances the day and brings the day-based expeditions home.
+    void UpdateDay(int value);
+    // Adopts the online save, on a device's first login only.
+    void Login_Data(std::string_view Str);
+    // Marks the online save as considered: from now on the local one wins.
+    void Save_Data_bool();
+
+private:
+    bool damaged_ = false;
+    bool failing_ = false;
+};
+
+inline LocalDataMgr& Saves() {
+    return LocalDataMgr::GetInstance();
+}
+inline MarKetInfo& Market() {
+    return Saves().GetMarKetInfo;
+}
+inline JianZhaoBattleInfo& Buildings() {
+    return Saves().GetJianZhaoBattleInfo;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/save/Records.h"
+
+// Short ways to the table rows that many features need. A missing row throws DataError.
+
+// The text table.
+const std::string& TextOf(int textId);
+
+// The constant table.
+const std::string& ConstantText(int id);
+int ConstantInt(int id);
+float ConstantFloat(int id);
+
+const BuildingUpgradesData& BuildingRow(int buildingId, int level);
+// Null past the building's last level.
+const BuildingUpgradesData* FindBuildingRow(int buildingId, int level);
+
+const StaffCareerData& CareerOf(const YuanGongInfo& member);
+const StaffCareerData& CareerRow(int careerId);
+const StaffCareerData* FindCareerRow(int careerId);
+
+std::string GoodsIconPath(int itemId);
+// The item's name in the colour of its grade.
+std::string ColouredItemName(int itemId);

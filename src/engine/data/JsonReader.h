@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+// One value of a parsed JSON text. Asking for the wrong kind throws a DataError with the value's path.
+class JsonReader {
+public:
+    using Visit = std::function<void(const JsonReader&)>;
+
+    static void Parse(std::string_view text, const Visit& visitRoot);
+
+    bool IsNull() const;
+    void Get(bool& target) const;
+    void Get(int& target) const;
+    void Get(std::int64_t& target) const;
+    void Get(float& target) const;
+    void Get(double& target) const;
+    void Get(std::string& target) const;
+
+    void ForEachItem(const Visit& visit) const;
+    void ForEachMember(const Visit& visit) const;
+    // Visits nothing when the object has no such member.
+    void WithMember(std::string_view key, const Visit& visit) const;
+    void RequireObject() const;
+    // Its name in the object around it.
+    std::string_view Key() const { return key_; }
+
+    [[noreturn]] void Fail(std::string_view expected) const;
+
+private:
+    JsonReader(const nlohmann::ordered_json& value, const JsonReader* parent, std::string_view key)
+        : value_(value), parent_(parent), key_(key) {}
+    std::string Path() const;
+    double Number(double limit, bool whole) const;
+
+    const nlohmann::ordered_json& value_;
+    const JsonReader* parent_;
+    std::string_view key_;
+};

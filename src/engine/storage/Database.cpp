@@ -1,0 +1,50 @@
+#include "engine/storage/Database.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kBusyMilliseconds = 100;
+
+int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const int* integer = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *integer);
+    if (const double* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
+    const auto text = std::get<std::string_view>(value);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+}  // namespace
+
+Database::Database(const std::string& name, int openFlags) : connection_(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
+    connection_.reset(connection);
+    Check(code);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+}
+
+std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Value> values) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Value& value : values) Check(BindValue(statement, ++index, value));
+    const int code = sqlite3_step(statement);
+    Check(code);
+    if (code != SQLITE_ROW) return std::nullopt;
+
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return text ? std::string(text, sqlite3_column_bytes(statement, 0)) : std::string();
+}
+
+void Database::RollBack() noexcept {
+    // Some failures have rolled back already, so the result says nothing.
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Check(int code) const {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+    throw DatabaseError(code, sqlite3_errmsg(connection_.get()));
+}

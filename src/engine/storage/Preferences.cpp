@@ -1,0 +1,183 @@
+#include "engine/storage/Preferences.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "engine/storage/Database.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
+constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?";
+constexpr const char* kReplace = "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)";
+
+std::unique_ptr<Database> OpenForWriting(const fs::path& file) {
+    auto database = std::make_unique<Database>(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (database->Run("PRAGMA quick_check") != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
+    // A commit then appends to a log without waiting for the disk, and a kill or a power cut still cannot tear it.
+    database->Run("PRAGMA journal_mode = WAL");
+    database->Run("PRAGMA synchronous = NORMAL");
+    database->Run(kCreateTable);
+    database->Run(kSelect, {""});
+    return database;
+}
+
+std::string FileUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    return uri;
+}
+
+// On a disk that takes no writes the player still gets their save, and every write fails.
+std::unique_ptr<Database> OpenForReading(const fs::path& file) {
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        try {
+            auto database = std::make_unique<Database>(FileUri(file) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            database->Run(kSelect, {""});
+            return database;
+        } catch (const DatabaseError& error) {
+            Log::Warning("{} cannot be read: {}", file.string(), error.what());
+        }
+    }
+    auto empty = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE);
+    empty->Run(kCreateTable);
+    empty->Run("PRAGMA query_only = ON");
+    return empty;
+}
+
+// A full disk or a read-only folder is no reason to touch a sound file.
+bool BlamesTheFile(const DatabaseError& error, const fs::path& file) {
+    if (error.code == SQLITE_CANTOPEN) return fs::is_directory(file) || access(file.c_str(), R_OK) != 0;
+    return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB || error.code == SQLITE_ERROR;
+}
+
+bool SetAside(const fs::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    std::error_code failed;
+    fs::rename(file, aside, failed);
+    if (failed) return false;
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(file.string() + suffix, aside + suffix, failed);
+    Log::Warning("The damaged database is kept as {}", aside);
+    return true;
+}
+
+}  // namespace
+
+// The system lets go of the lock when the process ends, however it ends.
+class Preferences::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor_ < 0) throw std::runtime_error("The data folder " + folder.string() + " cannot be opened.");
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor_);
+            throw std::runtime_error("Another copy of the game is already running on " + folder.string() + ".");
+        }
+    }
+    ~FolderLock() { close(descriptor_); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+Preferences::Preferences(const fs::path& dataDir) : lock_(std::make_unique<FolderLock>(dataDir)) {
+    database_ = Open(fs::absolute(dataDir) / "preferences.db");
+}
+
+Preferences::~Preferences() = default;
+
+std::unique_ptr<Database> Preferences::Open(const fs::path& file) {
+    try {
+        return OpenForWriting(file);
+    } catch (const DatabaseError& error) {
+        Log::Warning("{} cannot be opened: {}", file.string(), error.what());
+        if (wasSetAside_ || !BlamesTheFile(error, file) || !SetAside(file)) return OpenForReading(file);
+    }
+    wasSetAside_ = true;
+    return Open(file);
+}
+
+std::optional<std::string> Preferences::Find(std::string_view key) const {
+    return database_->Run(kSelect, {key});
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    return Find(key).has_value();
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return ParseNumber<int>(GetString(key)).value_or(fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return ParseNumber<float>(GetString(key)).value_or(fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return Find(key).value_or(std::string(fallback));
+}
+
+bool Preferences::SetInt(std::string_view key, int value) {
+    return Write([&] { database_->Run(kReplace, {key, value}); });
+}
+
+bool Preferences::SetFloat(std::string_view key, float value) {
+    return Write([&] { database_->Run(kReplace, {key, Widen(value)}); });
+}
+
+bool Preferences::SetString(std::string_view key, std::string_view value) {
+    return Write([&] { database_->Run(kReplace, {key, value}); });
+}
+
+bool Preferences::DeleteKey(std::string_view key) {
+    return Write([&] { database_->Run("DELETE FROM preferences WHERE key = ?", {key}); });
+}
+
+bool Preferences::Write(const std::function<void()>& statement) {
+    // SQLite may have ended a failed transaction by itself, and a later write would then be stored alone.
+    if (transactionFailed_) return false;
+    try {
+        statement();
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Warning("The preferences could not be written: {}", error.what());
+        transactionFailed_ = inTransaction_;
+        return false;
+    }
+}
+
+bool Preferences::Transaction(const std::function<void()>& writes) {
+    if (inTransaction_) {
+        writes();
+        return !transactionFailed_;
+    }
+    const auto end = [this](bool committed) {
+        if (!committed) database_->RollBack();
+        inTransaction_ = transactionFailed_ = false;
+        return committed;
+    };
+    inTransaction_ = true;
+    Write([this] { database_->Run("BEGIN IMMEDIATE"); });
+    try {
+        writes();
+    } catch (...) {
+        end(false);
+        throw;
+    }
+    return end(Write([this] { database_->Run("COMMIT"); }));
+}

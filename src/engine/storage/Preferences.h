@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Database;
+
+// Persistent keys and values, in `preferences.db` of the data folder. A write that fails leaves the stored state as it
+// was, is logged, and returns false.
+class Preferences {
+public:
+    // Throws std::runtime_error when another copy of the game is using the folder.
+    explicit Preferences(const std::filesystem::path& dataDir);
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+
+    // Everything that `writes` sets or deletes is stored together or not at all. An inner transaction joins the outer.
+    bool Transaction(const std::function<void()>& writes);
+
+    // The database could not be opened, so it was renamed and an empty one took its place.
+    bool WasSetAside() const { return wasSetAside_; }
+
+private:
+    class FolderLock;
+
+    std::unique_ptr<Database> Open(const std::filesystem::path& file);
+    std::optional<std::string> Find(std::string_view key) const;
+    bool Write(const std::function<void()>& statement);
+
+    std::unique_ptr<FolderLock> lock_;
+    std::unique_ptr<Database> database_;
+    bool inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false;
+};

@@ -63,12 +63,12 @@ def ambulance(x, y):
     return group(shadow(130, 26, 150), rect(66, -118, 36, 16, RED, 5, 4),
                  path("M0 0v-48l30-10 26-46h196q10 0 10 10V0Z", CREAM), rect(3, -34, 256, 13, RED, 0, 0),
                  rect(232, -100, 27, 64, dark(CREAM, 0.15), 0, 0), path("M46-58l20-34h40v34Z", "#9CC3CC", 4),
-                 stroke("M78-90l8 14-10 8M116-100V-4", INK, 3), cross(176, -68, 48, RED), rect(-8, -10, 278, 15, STEEL, 6),
+                 stroke("M78-90l8 14-10 8M116-100V-4", INK, 3), cross(176, -68, 48, TEAL), rect(-8, -10, 278, 15, STEEL, 6),
                  disc(12, -44, 6, LAMP, 3), wheel(58, 4, 26), wheel(208, 4, 26), at=(x, y), turn=-2)
 
 
 def medical_kit(x, y, scale=1):
-    return group(rod("M-16-30v-12h32v12", QUIET, 4), block(-44, -30, 88, 62, CREAM, 9), cross(-3, 2, 36, RED, 3),
+    return group(rod("M-16-30v-12h32v12", QUIET, 4), block(-44, -30, 88, 62, CREAM, 9), cross(-3, 2, 36, TEAL, 3),
                  at=(x, y), scale=scale)
 
 
@@ -85,14 +85,14 @@ def hospital():
         904, 400, landscape(2, "#5F9FA3", "#D7E6C8", "#7D8582", (96, 130)),
         path("M152 326V128h530l20 16 16-8 14 22h26v168Z", "#CBD3C8"), rect(155, 296, 600, 28, "#7FA9A0", 0, 0),
         stroke("M152 326h606"), wings, block(366, 84, 184, 244, "#EDE8D8"), rect(354, 72, 208, 18, TEAL, 4),
-        disc(456, 84, 54, CREAM), cross(456, 84, 70, RED), window(388, 156, 54, 42, "broken"),
+        disc(456, 84, 54, CREAM), cross(456, 84, 70, TEAL), window(388, 156, 54, 42, "broken"),
         window(464, 156, 54, 42), rect(400, 244, 112, 84, "#263044"), path("M400 244h46v84h-46Z", "#9CC3CC", 4),
         path("M512 244l-30 10v82l30-8Z", "#9CC3CC", 4), stroke("M412 276l20-20M414 298l24-24", CREAM, 3),
         path("M372 244l14-26h140l14 26Z", TEAL), rect(380, 326, 152, 14, QUIET, 2), ivy(164, 132, 150),
         ivy(540, 94, 105), crow(260, 126, True), stroke("M650 130l-12 16 8 8M352 206l-12 14 8 12", INK, 3),
         rod("M830 330V190l-26-44M830 240l34-40 4-36M830 206l18-60", "#5C4A44", 8), ambulance(40, 352),
         shadow(700, 382, 130), rod("M810 376V246h-28M792 380h36", STEEL, 3), rect(768, 252, 28, 42, "#BFE0DC", 9, 4),
-        stroke("M782 296q-24 40 4 54", CREAM, 3), carton(676, 314, 84, 66), cross(738, 358, 20, RED, 0),
+        stroke("M782 296q-24 40 4 54", CREAM, 3), carton(676, 314, 84, 66), cross(738, 358, 20, TEAL, 0),
         medical_kit(620, 354, 0.9), pill(534, 374, -20, 0.8), pill(480, 382, 30, 0.6), weeds(872, 388, 1.2),
         weeds(352, 336, 0.8))
 

@@ -71,7 +71,7 @@ def normal_notice():
 def advanced_notice():
     sheet = rect(10, 18, 248, 408, CREAM, 6) + rect(13, 388, 242, 35, TEAL, 0, 0) + rect(10, 18, 248, 408, "none", 6)
     crew = (rays(134, 270, 300, 14, "#63B3A5") + person(82, 268, CREAM, "#5A3A2E", None, 0.82) +
-            cross(92, 202, 18, RED, 0) + person(168, 290, "#3F5A96", BODY, "hard", 0.96, wave=True))
+            cross(92, 202, 18, TEAL, 0) + person(168, 290, "#3F5A96", BODY, "hard", 0.96, wave=True))
     return notice(sheet, TEAL, crew, star(114, 405, 13, LAMP, 3) + star(154, 405, 13, LAMP, 3) + pin(134, 24))
 
 

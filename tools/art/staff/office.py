@@ -41,16 +41,16 @@ def empty_slot():
 
 def board():
     rng = random.Random(5)
-    cork = "".join(oval(rng.randint(30, 874), rng.randint(30, 610), rng.randint(3, 8), rng.randint(2, 4),
+    cork = "".join(oval(rng.randint(30, 874), rng.randint(30, 730), rng.randint(3, 8), rng.randint(2, 4),
                         rng.choice(["#8A5C3B", "#B9875A"]), 0) for _ in range(260))
     scraps = "".join(group(rect(-46, -34, 92, 68, colour, 2, 3), stroke("M-32-10h60M-32 4h48M-32 18h54", QUIET, 4),
                            pin(0, -26, tack), at=at, turn=turn)
-                     for at, turn, colour, tack in (((110, 74), -8, CREAM, TEAL), ((812, 570), 7, LAMP, RED),
-                                                    ((318, 578), -5, "#BFE0DC", AMBER), ((700, 70), 6, CREAM, RED)))
-    screws = "".join(disc(x, y, 6, STEEL, 3) for x in (17, 887) for y in (17, 623))
-    return svg(904, 640, rect(3, 3, 898, 634, "#7A5036", 16, 6), stroke("M36 14h560", WOOD, 4),
-               rect(26, 26, 852, 588, "#A06E47", 6), cork, faint(0.25, rect(28, 28, 848, 16, INK, 0, 0)), scraps,
-               stroke("M110 48Q400 116 700 44", RED, 3), screws)
+                     for at, turn, colour, tack in (((110, 88), -8, CREAM, TEAL), ((812, 680), 7, LAMP, RED),
+                                                    ((318, 686), -5, "#BFE0DC", AMBER), ((700, 84), 6, CREAM, RED)))
+    screws = "".join(disc(x, y, 6, STEEL, 3) for x in (17, 887) for y in (17, 743))
+    return svg(904, 760, rect(3, 3, 898, 754, "#7A5036", 16, 6), stroke("M36 14h560", WOOD, 4),
+               rect(26, 26, 852, 708, "#A06E47", 6), cork, faint(0.25, rect(28, 28, 848, 16, INK, 0, 0)), scraps,
+               stroke("M110 62Q400 140 700 58", RED, 3), screws)
 
 
 def notice(sheet, sky, scene, trim):
@@ -132,6 +132,8 @@ def pictures():
     yield "Notice1", normal_notice()
     yield "Notice2", advanced_notice()
     yield "Notice3", special_notice()
+    yield "NoticeGlow", svg(312, 476, faint(0.45, rect(0, 4, 308, 468, LAMP, 34, 0)),
+                            rect(15, 21, 278, 438, AMBER, 18), rect(22, 28, 264, 424, LAMP, 12, 0))
     yield "Tick", svg(84, 84, disc(42, 42, 37, AMBER), stroke("M24 43l13 13 24-27", INK, 9))
     yield "Awakening", awakening()
     yield "Photo", svg(320, 340, rect(14, 22, 292, 310, CREAM, 5), backdrop(0, 32, 42, 256, 256), tape(160, 22, -4, 120))

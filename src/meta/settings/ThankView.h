@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+
+// The title screen's credits.
+class ThankView : public Component {
+public:
+    void Bind(Binder& binder) override;
+    void Awake() override;
+
+private:
+    Handle<Button> Btn_Close;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "night_defence/night_end/BattleDropManager.h"
+
+struct MarKetInfo;
+
+// A preference, set once the run's one revive is spent. The run reset deletes it.
+inline constexpr std::string_view kReviveUsedKey = "BattleRevive";
+
+// Turns the record to the next morning: the day, its commissions and its nightfall.
+void AdvanceToMorning(MarKetInfo& market);
+// The way out of a night that was won or revived from: the next morning, the fade, the drops and the save.
+void SurviveNight(Payout payout);
+// The way out of a lost night: the ending if one is reached, and otherwise straight to the defeat screen.
+void ConcludeRun();

@@ -6,6 +6,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/util/WeightedDraw.h"
 #include "engine/Singleton.h"
 
 class Node;
@@ -43,5 +44,5 @@ public:
 private:
     void Prize_Draw();
 
-    tsl::ordered_map<int, int> weightDict;
+    std::vector<Weighted> weightDict;
 };

@@ -4,9 +4,15 @@
 #include <unordered_map>
 #include <vector>
 
+// Three tables spell it ID.
+template <class Row>
+concept HasLowerCaseId = requires(Row row) {
+    row.Id;
+};
+
 template <class Row>
 int IdOf(const Row& row) {
-    if constexpr (requires { row.Id; }) {
+    if constexpr (HasLowerCaseId<Row>) {
         return row.Id;
     } else {
         return row.ID;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+class Text;
+
+// One toast. It returns itself to the pool.
+class PopUI : public Component {
+public:
+    void Bind(Binder& binder) override;
+    void OnEnable() override;
+
+    void SetText(std::string_view text);
+
+private:
+    Handle<Text> Txt_Pop;
+    float padding = 0;  // above and below the text together
+};

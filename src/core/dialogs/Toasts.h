@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+// The layer above every screen in which toasts stack up.
+class Toasts : public Component {
+public:
+    static inline Handle<Toasts> Instance;
+
+    void Awake() override { Instance = this; }
+};
+
+// Shows the text for two seconds of real time.
+void ShowToast(std::string_view text);

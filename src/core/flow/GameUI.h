@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/dialogs/Toasts.h"
+#include "engine/scene/Component.h"
+
+class Button;
+class CommonUI;
+class EventWindow;
+class MainView;
+class NightPanelUI;
+class OKPanel;
+
+// The in-game root: the day and night screens, and the dialogs they share.
+class GameUI : public Component {
+public:
+    // Set when the scene loads, so it is there before the root first shows.
+    static inline Handle<GameUI> instance;
+
+    void Bind(Binder& binder) override;
+    void Awake() override;
+    void OnEnable() override { Inspect_Time_YuanGon_Countdown(); }
+
+    static void ShowPop(std::string_view PopText) { ShowToast(PopText); }
+    void ShowConmmonUIInfo(std::string_view Title, std::string_view Content, bool IsReward = false);
+
+    // Counts the recovery of a member who has just been knocked out, by recruit id.
+    void Star_YuanGon_Recover(int ID);
+
+    Handle<MainView> mDayPanelUI;
+    Handle<NightPanelUI> mNightPanelUI;
+    Handle<EventWindow> mEventWindow;
+    Handle<CommonUI> mCommonUI;
+    Handle<OKPanel> okPanel;
+    Handle<Node> mSettingUI;
+    Handle<Node> Battle_Loding;
+
+private:
+    void Inspect_Time_YuanGon_Countdown();
+    static Routine YuanGon_Recover(int ID);
+
+    Handle<Button> btnSetting;
+};

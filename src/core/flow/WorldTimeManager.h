@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Ticks the world clock once a game second, and saves on every fifth tick.
+class WorldTimeManager : public Component {
+public:
+    static inline Handle<WorldTimeManager> Instance;
+
+    void Awake() override { Instance = this; }
+    void Start() override;
+
+    // Harmless while the clock is running.
+    void Start_Time_Date();
+    void Stop_Time_Date();
+
+private:
+    Routine Tick();
+
+    RoutineHandle Time_Ieort;
+    int Save_Time = 0;  // ticks since the last autosave
+};

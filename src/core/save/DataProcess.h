@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Game.h"
+#include "engine/data/Json.h"
+#include "engine/storage/Preferences.h"
+
+// Whole records as JSON in the preferences. Reading throws DataError for a text that does not fit the record.
+struct DataProcess {
+    template <class T>
+    static std::optional<T> GetJson(std::string_view savePath) {
+        const Preferences& prefs = Game::Current().Prefs();
+        if (!prefs.HasKey(savePath)) return std::nullopt;
+        return GetNetJson<T>(prefs.GetString(savePath));
+    }
+
+    template <class T>
+    static T GetNetJson(std::string_view text) {
+        return FromJson<T>(text);
+    }
+
+    template <class T>
+    static std::string TextOf(const T& record) {
+        return ToJson(record, EmptyText::AsNull);
+    }
+
+    template <class T>
+    static bool SaveJson(std::string_view savePath, const T& record) {
+        return Game::Current().Prefs().SetString(savePath, TextOf(record));
+    }
+};

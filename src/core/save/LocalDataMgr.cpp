@@ -1,0 +1,158 @@
+#include "core/save/LocalDataMgr.h"
+
+#include "core/save/DataProcess.h"
+#include "core/save/SaveRepair.h"
+#include "core/tables/Config.h"
+#include "core/tables/DataManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+
+namespace {
+
+constexpr std::string_view kOnlineSaveConsideredKey = "Save_Data_bool";
+
+Preferences& Prefs() {
+    return Game::Current().Prefs();
+}
+
+// Never writes over an earlier backup, and keeps the same text only once.
+bool KeepBackup(std::string_view key, const std::string& text) {
+    std::string backupKey = fmt::format("{}_Backup", key);
+    for (int number = 2; Prefs().HasKey(backupKey); ++number) {
+        if (Prefs().GetString(backupKey) == text) return true;
+        backupKey = fmt::format("{}_Backup{}", key, number);
+    }
+    return Prefs().SetString(backupKey, text);
+}
+
+MarKetInfo FreshMarket() {
+    MarKetInfo market;
+    Complete(market);
+    return market;
+}
+
+}  // namespace
+
+LocalDataMgr& LocalDataMgr::GetInstance() {
+    // The records need the tables, whose own first use comes back here to seed a new game.
+    DataManager::Instance();
+    if (auto* existing = Game::Current().Find<LocalDataMgr>()) return *existing;
+    auto& created = Game::Current().Own<LocalDataMgr>();
+    created.Init();
+    return created;
+}
+
+void LocalDataMgr::Init() {
+    StartOver();
+    damaged_ = Prefs().WasSetAside();
+    Load(Config::ConfigName, GetConfig);
+    Load(Config::MarketInfo, GetMarKetInfo);
+    Load(Config::LoginUserIDInfo, GetLoginUserId);
+    Load(Config::JianZhaoBattleInfo, GetJianZhaoBattleInfo);
+}
+
+template <class Record>
+void LocalDataMgr::Load(std::string_view key, Record& record) {
+    constexpr bool kHoldsProgress = requires {
+        Complete(record);
+    };
+    try {
+        std::optional<Record> stored = DataProcess::GetJson<Record>(key);
+        if (!stored) return;
+        if constexpr (kHoldsProgress) Complete(*stored);
+        record = std::move(*stored);
+        Log::Info("Loaded {}", key);
+    } catch (const DataError& error) {
+        Log::Warning("The stored {} is unreadable and starts fresh: {}", key, error.what());
+        if (!kHoldsProgress) return;
+        damaged_ = true;
+        unreadable_.push_back(key);
+    }
+}
+
+bool LocalDataMgr::ReportDamage() {
+    if (!std::exchange(damaged_, false)) return false;
+    Save_locality_Data();
+    return true;
+}
+
+void LocalDataMgr::StartOver() {
+    GetMarKetInfo = FreshMarket();
+    GetJianZhaoBattleInfo = {};
+}
+
+bool LocalDataMgr::Save_locality_Data() {
+    return SaveTogetherWith([] {});
+}
+
+bool LocalDataMgr::SaveTogetherWith(const std::function<void()>& otherWrites) {
+    const bool stored = Prefs().Transaction([&] {
+        for (const std::string_view key : unreadable_) KeepBackup(key, Prefs().GetString(key));
+        DataProcess::SaveJson(Config::MarketInfo, GetMarKetInfo);
+        DataProcess::SaveJson(Config::JianZhaoBattleInfo, GetJianZhaoBattleInfo);
+        DataProcess::SaveJson(Config::LoginUserIDInfo, GetLoginUserId);
+        otherWrites();
+    });
+    if (stored) unreadable_.clear();
+    const bool wasFailing = std::exchange(failing_, !stored);
+    if (failing_ && !wasFailing) SaveFailed.Fire();
+    return stored;
+}
+
+std::string LocalDataMgr::MarketJson() const {
+    return DataProcess::TextOf(GetMarKetInfo);
+}
+
+void LocalDataMgr::Set_Coin(int value) {
+    ChangeBalance(GetMarKetInfo.MarketCoin, GetMarKetInfo.Coin_Add_Number, value);
+}
+
+void LocalDataMgr::Set_CaiLiao(int value) {
+    ChangeBalance(GetMarKetInfo.MarketCaiLiao, GetMarKetInfo.CaiLiao_Add_Number, value);
+}
+
+void LocalDataMgr::ChangeBalance(int& balance, int& lifetimeGains, int amount) {
+    balance = SaturatingAdd(balance, amount);
+    if (amount > 0) lifetimeGains = SaturatingAdd(lifetimeGains, amount);
+    BalancesChanged.Fire();
+}
+
+void LocalDataMgr::Set_Prestige(float Number) {
+    GetMarKetInfo.Prestige_Number += Number;
+}
+
+void LocalDataMgr::Login_Data(std::string_view Str) {
+    Log::Info("{}", Str);
+    if (Prefs().HasKey(kOnlineSaveConsideredKey)) return Log::Info("本地有数据，走本地");
+
+    Log::Info("如果本地没有存档");
+    if (Str.empty()) {
+        Log::Info("用户是新账号，服务器上也没有存档，初始化一个新账号");
+        return Save_Data_bool();
+    }
+    try {
+        auto online = DataProcess::GetNetJson<MarKetInfo>(Str);
+        Complete(online);
+        Adopt(std::move(online));
+    } catch (const DataError& error) {
+        Log::Warning("The online save is unreadable, so the local one stays: {}", error.what());
+        // The next upload will replace it on the server.
+        KeepBackup("OnlineSave", std::string(Str));
+        Save_Data_bool();
+    }
+}
+
+void LocalDataMgr::Adopt(MarKetInfo online) {
+    Log::Info("云存档覆盖");
+    // The account's word on ads has just arrived, and is newer than the save's.
+    online.bIsVIP = GetMarKetInfo.bIsVIP;
+    GetMarKetInfo = std::move(online);
+    Data().ChuSHiHuaItem();
+    Data().ChuShiHuaYuanGong();
+    SaveTogetherWith([this] { Save_Data_bool(); });
+    OnlineSaveAdopted.Fire();
+}
+
+void LocalDataMgr::Save_Data_bool() {
+    Prefs().SetInt(kOnlineSaveConsideredKey, 0);
+}

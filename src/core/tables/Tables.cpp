@@ -1,0 +1,27 @@
+#include "core/tables/Tables.h"
+
+#include <fmt/format.h>
+
+#include "engine/data/Csv.h"
+
+void ThrowMissingRow(std::string_view table, int id) {
+    throw DataError(fmt::format("{}.csv has no row {}", table, id));
+}
+
+void Tables::SetEntity(const std::filesystem::path& folder) {
+    ForEachTable([&]<class Row>(Table<Row>& table, RowIndex<Row>& index) {
+        const CsvSheet sheet = CsvSheet::Load(folder / fmt::format("{}.csv", table.name));
+        table.Sheet1 = sheet.Rows<Row>();
+
+        RowIndex<Row> byId(table.name);
+        for (size_t i = 0; const Row& row : table.Sheet1) {
+            if (!byId.Add(IdOf(row), row))
+                sheet.Fail(i, HasLowerCaseId<Row> ? "Id" : "ID", "is the id of an earlier row");
+            ++i;
+        }
+        index = std::move(byId);
+    });
+
+    StaffCareerEntity = RowIndex<StaffCareerData>(mStaffCareer.name);
+    for (const StaffCareerData& row : mStaffCareer.Sheet1) StaffCareerEntity.Add(row.CareerType, row);
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env python3
+"""Rewrites the window illustrations. Run it by hand after changing one; the build uses the committed SVGs."""
+from pathlib import Path
+
+import buildings
+import night
+
+ART = Path(__file__).resolve().parents[3] / "assets/Art"
+
+if __name__ == "__main__":
+    for name, picture in [*night.pictures(), *buildings.pictures()]:
+        file = ART / f"{name}.svg"
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(picture)

@@ -1,0 +1,121 @@
+"""The pictures before and after a night: the horde, the start buffs, the warning, victory, the breach and defeat."""
+from scenery import *
+
+
+def horde():
+    far = "".join(brute(x, 252, 0.5, shade=0.86, flip=x > 452) for x in range(30, 900, 66))
+    return framed(
+        WIDTH, 300, sky(NIGHT, "#7A3550", 300), stars(3, 110), moon(770, 84, 52, "#F0B9A0"), cloud(724, 122, 0.8, "#3A2842"),
+        ruins(4, 240, "#6B3050", NIGHT, 170), ground(2, 238, 300, ASPHALT, False), far, street_lamp(36, 290, 200),
+        brute(150, 306, 0.8), brute(268, 318, 0.9, VIOLET, True), brute(760, 308, 0.8, flip=True),
+        brute(640, 318, 0.86, flip=True), brute(858, 330, 0.92, VIOLET, True, True), brute(440, 392, 1.42, BLOOD, True, shade=0.45))
+
+
+def spoils():
+    ticks = "".join(group(stroke("M0-50v8", INK, 4), turn=hour * 30) for hour in range(12))
+    clock = group(rod("M-40 56l-16 22M40 56l16 22M0-68v-18", STEEL, 6),
+                  *[group(path("M-32 0a32 32 0 0 1 64 0Z", AMBER), at=(side * 44, -60), turn=side * 36) for side in (-1, 1)],
+                  disc(0, 0, 72, RED), disc(0, 0, 57, CREAM, 4), ticks, stroke("M0-36V0l22 16", INK, 7), disc(0, 0, 6, RED, 3),
+                  stroke("M-104-70q-12 20-8 42M-122-84q-18 30-12 62M104-70q12 20 8 42M122-84q18 30 12 62", LAMP, 5),
+                  at=(0, 0), turn=-6)
+    load = sack(-36, -84, 0.72) + carton(0, -152, 62, 56) + can(70, -116, MOSS, 16, 0.8)
+    return framed(
+        WIDTH, 300, sky("#4A3A68", "#F2A05B", 300), halo(452, 220, 250), ruins(7, 236, "#D9855B", tallest=170),
+        ground(5, 234, 300, "#6E5A58", False), shadow(452, 280, 110), group(clock, at=(452, 176), scale=1.22),
+        trolley(130, 284, 1.1, load=load), produce(226, 244, RED), crate(690, 196, 110, 84), medical_kit(744, 168, 0.75),
+        sack(650, 286, 0.9), sack(842, 284, 0.8, CREAM, TEAL), coin(590, 274), coin(566, 282, 13), coin(340, 280, 13),
+        sparkle(630, 150, 16), sparkle(250, 130, 14), sparkle(820, 130, 11))
+
+
+def buff_card(tint, *emblem):
+    return framed(256, 170, rect(0, 0, 256, 170, dark(tint, 0.5), 0, 0), faint(0.3, rays(128, 92, 240, 12, tint)),
+                  halo(128, 88, 92, light(tint), 0.14), *emblem, sparkle(36, 40, 11), sparkle(222, 128, 9))
+
+
+def start_buffs():
+    bolt = path("M14-62L-34 10h28l-12 52L36-14H6Z", LAMP) + stroke("M2-34L-18 0", CREAM, 4)
+    yield "BuffDefence", buff_card(TEAL, group(
+        path("M0-66q26 16 56 14q4 84-56 118q-60-34-56-118q30 2 56-14Z", STEEL),
+        path("M0-50q20 11 42 11q0 62-42 90q-42-28-42-90q22 0 42-11Z", TEAL, 4), path("M0-48q20 11 40 11Q40 22 0 49Z", dark(TEAL, 0.18), 0),
+        path("M0 24q-34-22-24-40q12-14 24 2q12-16 24-2q10 18-24 40Z", CREAM, 4), at=(128, 86)))
+    cleaver = (rod("M0 30v40", WOOD, 9) + path("M-12-66h46v92h-46Z", "#C9CFD4") + rect(23, -63, 8, 86, CREAM, 0, 0) +
+               disc(2, -52, 4, INK, 0))
+    yield "BuffAttack", buff_card(RED, star(128, 84, 74, AMBER, 4, 9, 0.66), arrow(78, 32, -42, 1.28), group(cleaver, at=(124, 86), turn=40))
+    yield "BuffSpeed", buff_card(AMBER, stroke("M34 70h44M22 92h48M40 114h36", CREAM, 6), rect(128, 14, 26, 18, RED, 4),
+                                 disc(141, 92, 62, STEEL), disc(141, 92, 50, "#33405A", 4), group(bolt, at=(141, 92), scale=0.9))
+
+
+def tick():
+    return svg(72, 72, disc(36, 36, 32, AMBER), stroke("M21 37l11 12 20-25", INK, 8))
+
+
+def warning_glow():
+    frames = "".join(f'<rect x="0" y="0" width="1080" height="2200" rx="{width}" fill="none" stroke="#FF2A1A" '
+                     f'stroke-width="{width}" opacity="0.4"/>' for width in (520, 380, 260, 150))
+    return svg(1080, 2200, faint(0.45, rect(0, 0, 1080, 2200, "#E0200F", 0, 0)), frames,
+               '<rect width="1080" height="2200" fill="none" stroke="#FF2A1A" stroke-width="150"/>')
+
+
+def warning_tape():
+    stripes = "".join(f"M{x} {y}h44l-26 34h-44Z" for x in range(0, 1300, 88) for y in (4, 202))
+    sign = path("M0-50L56 46H-56Z", AMBER, 6) + stroke("M0-16v28", INK, 11) + disc(0, 31, 6, INK, 0)
+    return svg(1200, 240, rect(-10, 4, 1220, 232, AMBER), path(stripes, INK, 0), rect(-10, 38, 1220, 164, "#7A1F1C"),
+               group(sign, at=(220, 120)), group(sign, at=(980, 120)))
+
+
+def victory():
+    return framed(
+        WIDTH, 440, sky("#6FA9B8", "#FFE3A0", 440), faint(0.3, rays(740, 230, 900, 14, CREAM)), halo(740, 210, 170, CREAM, 0.2),
+        disc(740, 210, 70, "#FFF3C8", 0), cloud(120, 80, 1, CREAM), cloud(560, 50, 0.7, CREAM), birds(790, 70),
+        ruins(11, 340, "#F0C890", "#7A6A80", 170), ground(3, 338, 440, "#8C7F7C"), shop(400, 346, 1.02),
+        bunting(-10, 90, 206, 84, 6), bunting(648, 126, 914, 110, 7), arrow(50, 410, 200, 0.7), arrow(560, 428, 158, 0.7),
+        person(150, 424, MOSS, "#5A3A2E", "band", 0.92, wave=True), bow(214, 280, 0.72, -60),
+        group(person(0, 0, AMBER, BODY, "cap", 0.95, wave=True), at=(690, 428), flip=True),
+        group(person(0, 0, TEAL, "#8A8A92", "hard", 0.9, reach=True), at=(834, 424), flip=True), shield(778, 364, 0.8, RED),
+        sack(290, 428, 0.7), crate(332, 380, 70, 48), coin(424, 418, 13), coin(448, 424, 11),
+        sparkle(86, 200, 14, CREAM), sparkle(664, 180, 12, CREAM))
+
+
+def breach():
+    return framed(
+        WIDTH, 480, sky(NIGHT, "#8A3A40", 480), stars(5, 130), moon(110, 84, 40, "#F0B9A0"), ruins(6, 372, "#70303F", NIGHT),
+        ground(4, 370, 480, ASPHALT), smoke(640, 120, 1.1), shop(452, 378, 1.1, "breached", 0.35), flame(660, 138, 0.9),
+        flame(222, 380, 0.8), doorlight(452, 386, 100), person(432, 446, AMBER, BODY, "cap", 0.92, reach=True),
+        shield(500, 380, 1, TEAL), brute(60, 420, 0.85, shade=0.72), brute(846, 420, 0.85, flip=True, shade=0.72),
+        brute(160, 500, 1.2, VIOLET, True), brute(730, 520, 1.45, BLOOD, True, True, 0.5), rubble(310, 466), can(580, 458, RED, 70, 0.8))
+
+
+def defeat():
+    rng = random.Random(8)
+    rain = "".join(f"M{rng.randint(0, 940)} {rng.randint(-10, 330)}l-9 28" for _ in range(70))
+    return framed(
+        WIDTH, 340, sky("#1C2136", "#59607A", 340), cloud(150, 70, 1.5, "#2C3148"), cloud(760, 56, 1.3, "#2C3148"),
+        ruins(9, 280, "#4E5570", NIGHT, 190), ground(6, 278, 340, "#30364C"), smoke(590, 140, 0.9, "#232638"),
+        shop(452, 286, 0.92, "ruined", 0.5), rubble(640, 300, "#77788A"), rubble(250, 306, "#77788A"), crow(290, 78),
+        eyes(330, 222), eyes(456, 220, 0.8, "#F08070"), street_lamp(850, 300, 220, False, True), trolley(130, 312, 0.8, -24),
+        faint(0.3, oval(430, 320, 80, 8, "#9CC3CC", 0)), can(540, 320, RED, 80, 0.7), lantern(740, 326, 0.9),
+        faint(0.25, stroke(rain, "#9CC3CC", 3)))
+
+
+def daybreak():
+    dome = "M50 500a400 400 0 0 1 800 0v60H50Z"
+    return svg(900, 580, clipped(
+        "dome", path(dome, INK), group(sky("#2E3560", "#FFC878", 480), at=(0, 80)), stars(2, 210), faint(0.16, rays(452, 420, 700, 16, CREAM)),
+        halo(452, 330, 260, CREAM, 0.12), disc(452, 330, 140, "#FFE9B0", 0), ruins(3, 500, "#C98A6A", "#2E2A48", 240),
+        ground(1, 498, 580, "#4A4658", False), shop(452, 506, 0.8, shade=0.25), doorlight(452, 512, 60, 120), birds(610, 230)),
+        stroke(dome, LAMP, 6))
+
+
+def next_run_place():
+    return svg(184, 224, rect(3, 3, 178, 218, INK, 20, 0),
+               f'<rect x="9" y="9" width="166" height="206" rx="16" fill="none" stroke="{QUIET}" stroke-width="4" stroke-dasharray="14 12"/>',
+               disc(92, 88, 32, EDGE, 0), path("M40 176q0-50 52-50t52 50Z", EDGE, 0), cross(134, 160, 44, AMBER))
+
+
+def pictures():
+    for name, picture in [("Horde", horde()), ("Spoils", spoils()), *start_buffs(), ("Tick", tick()),
+                          ("WarningGlow", warning_glow()), ("WarningTape", warning_tape())]:
+        yield f"PreBattle/{name}", picture
+    for name, picture in [("Victory", victory()), ("Breach", breach()), ("Defeat", defeat()), ("Daybreak", daybreak()),
+                          ("Place", next_run_place())]:
+        yield f"NightEnd/{name}", picture

@@ -29,16 +29,18 @@ public:
 
     Signal<> BalancesChanged;
     Signal<> SaveFailed;  // once for each spell of failures
+    Signal<> OnlineSaveAdopted;
 
     // Loads the records. One that is missing starts fresh, and so does one that is unreadable, after a backup.
     void Init();
-    // Whether a stored record was unreadable; true only for the first to ask.
-    bool TakeDamageNotice();
+    // Whether a stored record was unreadable. It then saves, so that the player is told only once.
+    bool ReportDamage();
     // Fresh records, in memory only.
     void StartOver();
 
     // All three records in one transaction. False when nothing was stored.
     bool Save_locality_Data();
+    bool SaveTogetherWith(const std::function<void()>& otherWrites);
     // The main record as it is stored, and as it is sent for the online save.
     std::string MarketJson() const;
 
@@ -55,6 +57,12 @@ public:
     void Save_Data_bool();
 
 private:
+    template <class Record>
+    void Load(std::string_view key, Record& record);
+    void Adopt(MarKetInfo online);
+    void ChangeBalance(int& balance, int& lifetimeGains, int amount);
+
+    std::vector<std::string_view> unreadable_;  // keys whose texts are backed up by the save that replaces them
     bool damaged_ = false;
     bool failing_ = false;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "business_day/events/StoryDraw.h"
+#include "engine/scene/Component.h"
+
+class Button;
+class Image;
+class Text;
+
+// The window in which a sudden, daily or story event is answered. It cannot be closed before that.
+class ChoiceYingYeBuff : public Component {
+public:
+    void Bind(Binder& binder) override;
+    void Awake() override;
+    void OnEnable() override;
+
+    // Call it after showing the window.
+    void Init(const EventBiaoData& event);
+
+private:
+    void ShowOptions();
+    void LockUndecidedEndings();
+    void Choose(size_t index);
+    void Pay(const EntryTableData& reward, size_t index) const;
+    void ShowAnswered(bool answered);
+
+    Handle<Text> txtItemName, txtDesc, TxtTalk, TxtInfo;
+    Handle<Image> Img_Scene;
+    Handle<Button> close, Btn_Continue;
+    Handle<Node> txtCloseHint, _Desc, _Grid;
+    std::vector<Handle<Button>> lstBtns;
+    const EventBiaoData* data = nullptr;
+    StoryOptions options_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+class Text;
+class YuanGongZhaoMuPanel;
+
+// After a night the report books the tally and pays; reopened from its button, it only displays.
+enum class ReportType { Booking, Display };
+
+// The daily survivor report.
+class DailyPaperUp : public Component {
+public:
+    void Bind(Binder& binder) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Open(ReportType type);
+    void On_Click_OK();
+    void Share();
+
+private:
+    void Book();
+    void ShowStanding(float prestigePerPlace);
+    void ShowNews();
+
+    Handle<Text> Txt_Weather, Txt_Survivor, Txt_Locality;
+    Handle<Text> Txt_Day, Txt_Presitige, Txt_Ranking, Txt_Gold_Number;
+    Handle<Node> CoinRow;
+    Handle<Button> Btn_OK, close, btnShare;
+    Handle<YuanGongZhaoMuPanel> zhaomuPanel;
+    ReportType Type = ReportType::Display;
+};

@@ -51,9 +51,9 @@ public:
     void Inspect_Time_Countdown();
     void Estimate_PaiQian_Go_to();
     void Star_PaiQian01(int type);
-    void OnClick_PaiQian01();
-    void OnClick_PaiQian02();
-    void OnClick_PaiQian03();
+    void OnClick_PaiQian01() { OnClick_PaiQian(1); }
+    void OnClick_PaiQian02() { OnClick_PaiQian(2); }
+    void OnClick_PaiQian03() { OnClick_PaiQian(3); }
 
     Handle<Button> Btn_AddCoin, Btn_Battle, Btn_Chanku, Btn_Zhaomu, Btn_GuanLi, Btn_JianZu;
     Handle<Button> Btn_PaiQian01, Btn_PaiQian02, Btn_PaiQian03;
@@ -69,6 +69,8 @@ private:
 
     void BindTeams(Binder& binder);
     void PulseArrivedTeams();
+    void OnClick_PaiQian(int team);
+    void ShowTeamLabel(int team);
     Routine PaiQian01_Go(int type);
     Routine CountDownToNightfall();
     void ShowDaylight();

@@ -36,13 +36,17 @@ float SumOfTraits(const YuanGongInfo& member, float EntryTableData::*bonus) {
 
 }  // namespace
 
-StaffList DataManager::GetZhaoMuInfo(int ReturnNumber, RecruitType mType) const {
+Pool DataManager::RecruitPool(RecruitType mType) const {
     Pool pool = RowsOfType(mType);
     for (const int id : Market().YuanGon_ID_List) {
         if (const auto* row = StaffRecruitEntity.Find(id)) pool.push_back(row);
     }
     std::erase_if(pool, [](const StaffRecruitData* row) { return FindStaff(row->Id) != nullptr; });
-    return PostCandidates(std::move(pool), ReturnNumber, mType);
+    return pool;
+}
+
+StaffList DataManager::GetZhaoMuInfo(int ReturnNumber, RecruitType mType) const {
+    return PostCandidates(RecruitPool(mType), ReturnNumber, mType);
 }
 
 StaffList DataManager::GetZhaoMuInfo_Activate(int ReturnNumber, RecruitType mType) const {

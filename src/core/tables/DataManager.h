@@ -65,7 +65,9 @@ public:
     // Adds the six starting staff.
     void Zhaomu_Yuangon() const;
     RecruitType Estimate_Yuangon() const;
-    // Draws candidates whom the player does not employ; they replace those of the type's notice.
+    // The rows of the type and those from gift codes, less everyone the player employs.
+    std::vector<const StaffRecruitData*> RecruitPool(RecruitType mType) const;
+    // Draws candidates from that pool; they replace those of the type's notice.
     StaffList GetZhaoMuInfo(int ReturnNumber, RecruitType mType) const;
     // The same from the type's own rows only, employed or not.
     StaffList GetZhaoMuInfo_Activate(int ReturnNumber, RecruitType mType) const;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 
 class Image;
@@ -25,7 +23,7 @@ private:
 
     Handle<Node> Filled, Nobody, txtContent;
     Handle<Image> Frame, Icon, Img_Occupation;
-    Handle<Text> txtName, Txt_Icon, txtLevel, txtCareer, txtDesc;
+    Handle<Text> txtName, Txt_Icon, txtLevel, txtMaxLevel, txtCareer, txtDesc;
     Handle<Text> txtAttack, txtHp, txtCollect, txtAtkType, txtDistance, txtAtkSpeed, txtAtkArea;
     Handle<ScrollView> Traits;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -46,3 +47,6 @@ private:
     Handle<Image> Frame, Icon, Img_Occupation;
     Handle<Node> DispatchBadge, InjuryBadge;
 };
+
+// Gives each child of `slots` the card of one member, under its node "Seat", and empties the slots left over.
+void SeatTeam(Node& slots, const std::vector<std::shared_ptr<YuanGongInfo>>& members, StaffCardType type);

@@ -1,26 +1,22 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "core/save/Records.h"
 #include "engine/Singleton.h"
-
-struct YuanGongInfo;
 
 // Who is on which expedition team, and who is being picked for the next trip.
 class DispatchManager : public Singleton<DispatchManager> {
 public:
-    using Members = std::vector<std::shared_ptr<YuanGongInfo>>;
-
     static constexpr int kTeams = 3;  // numbered from 1
     static constexpr size_t kTeamSize = 2;
 
     // The members of a team that is out. The list is the save's own, so it follows a new run or an adopted online
     // save by itself. After a load its records are copies: match them to the roster by ID.
-    Members& Go_To_List(int team);
+    StaffList& Go_To_List(int team);
 
     // Those who could leave now, the best collectors first.
-    Members Guide_Deploy() const;
+    StaffList Guide_Deploy() const;
     // Picks the two best of them; false, and nobody picked, when there are fewer.
     bool Deploy();
     // The two highest collection values of the whole roster, added up.
@@ -32,13 +28,17 @@ public:
     void Unpick(const YuanGongInfo& member);
 
     // Sends `members` off as `team`, starts its countdown and saves.
-    void Send(int team, Members members, int destination, float travelSeconds);
+    void Send(int team, StaffList members, int destination, float travelSeconds);
+    // Leaves the team idle and empty.
+    void Disband(int team);
+    // On the roster's records of the team's members.
+    void SetMembersState(int team, YuanGongStat state);
 
-    Members Temp_List;   // picked for the team being prepared
-    int PaiQian_ID = 1;  // the team that the dispatch and return windows work on
+    StaffList Temp_List;  // picked for the team being prepared
+    int PaiQian_ID = 1;   // the team that the dispatch and return windows work on
 
 protected:
     void Init() override;
 };
 
-int TotalCollection(const DispatchManager::Members& members);
+int TotalCollection(const StaffList& members);

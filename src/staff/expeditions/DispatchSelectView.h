@@ -32,8 +32,7 @@ private:
     void OnClick_Close();
 
     std::vector<Handle<YuanGongManagItem>> ItmeList;
-    std::vector<Handle<Node>> Btn_DuiWuList;
     Handle<Button> Btn_Sure, Btn_Cancel, Btn_Close;
     Handle<Text> Txt_Stats, Txt_PerName, Txt_PerStatus, Txt_Occupation, Txt_Peculiarity;
-    Handle<Node> Content, Described, Hint;
+    Handle<Node> Btn_DuiWuList, Content, Described, Hint;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Button;
+class Image;
 class RegressionView;
 class Text;
 class Toggle;
@@ -27,11 +28,10 @@ public:
     void OnEnable() override;
 
     Handle<Button> Btn_Deploy, Btn_Go;
-    std::vector<Handle<Button>> Btn_List;  // the team slots
+    Handle<Node> Btn_List;  // its children are the team slots
 
 private:
     void ChooseDestination(int destination);
-    void UpData_LevelDescrible();
     void On_UpDate_Txt_Stats();
     void OnClick_Ads();
     void ShowHarvestBonus();
@@ -39,6 +39,7 @@ private:
 
     std::vector<Handle<Toggle>> Destinations;
     Handle<Text> Txt_Intor, Txt_TravelTime, Txt_TemaNum, Txt_Ads_Num;
+    Handle<Image> Img_Destination;
     Handle<Button> Btn_Ads, Btn_Close;
     Handle<Node> Img_Ads_Select, ADIng, DispatchSelect_View;
     Handle<RegressionView> Regression_View;

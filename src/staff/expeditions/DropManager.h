@@ -17,6 +17,8 @@ using Haul = tsl::ordered_map<int, int>;
 
 // How many draws a collecting strength is worth. It levels off, so a strong team never empties the map.
 int DrawCount(float strength);
+// A strength with the video's harvest bonus, while that is active.
+float WithHarvestBonus(float strength);
 // A haul as display stacks, lowest grade first. Materials are not carried home.
 std::vector<std::shared_ptr<WuPingInfo>> StacksByGrade(const Haul& haul);
 

@@ -22,8 +22,8 @@ public:
     void OnEnable() override;
 
 private:
-    void In_Fill_On(int type);
-    void UpData_LevelDescrible(int PaiQianType);
+    void In_Fill_On();
+    void UpData_LevelDescrible();
     bool Is_Yuangong_KongXian() const;
     void OnClicl_Close();
     void OnClicl_Anew();
@@ -32,8 +32,7 @@ private:
 
     Handle<Text> Text_Name, Txt_Intro;
     Handle<Image> Img_Destination;
-    std::vector<Handle<Node>> Play_Group;
-    Handle<Node> Content;
+    Handle<Node> Play_Group, Content;
     Handle<Button> Btn_Close, Btn_Anew, Btn_Again;
 
     int _type = 1;                                        // the team

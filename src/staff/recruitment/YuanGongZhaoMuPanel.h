@@ -14,7 +14,6 @@ public:
     void Bind(Binder& binder) override;
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     Handle<Button> btnClose;

@@ -38,7 +38,7 @@ public:
 private:
     void ShowTab(EM_StaffStateType tab);
     void RefreshStaffInfo();
-    void Select(std::shared_ptr<YuanGongInfo> yuangong);
+    void AddCard(const std::shared_ptr<YuanGongInfo>& yuangong);
     bool RequireSelection() const;
     void LevelUpSelected();
     Routine NoTouch(Handle<Button> btn);

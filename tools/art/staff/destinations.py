@@ -41,7 +41,7 @@ def silo(x, top, w):
             path(f"M{x + 14} {top + 4}h22v44l-7-10-7 26-8-20Z", "#B98462", 0))
 
 
-def granary():
+def farm_market():
     ladder = stroke("M196 112v208M216 112v208" + "".join(f"M196 {y}h20" for y in range(124, 320, 18)), INK, 4)
     return framed(
         904, 400, landscape(1, "#E79B5C", "#FBE2A0", "#B9955F", (706, 118)), silo(48, 140, 92), silo(134, 100, 108),
@@ -119,8 +119,15 @@ def sandbags(x, y, count):
                    for row in range(3) for i in range(count - row))
 
 
-def armoury():
-    bars = "".join(window(x, 196, 60, 62, state) + stroke(f"M{x + 15} 196v62M{x + 45} 196v62", INK, 4)
+def hard_hat(x, y):
+    return group(path("M-74-12q0-64 74-64t74 64Z", AMBER), path("M40-66q32 16 31 52H48q4-30-8-52Z", dark(AMBER, 0.18), 0),
+                 rect(-12, -82, 24, 66, light(AMBER), 8), rect(-92, -18, 184, 18, dark(AMBER, 0.1), 9), at=(x, y))
+
+
+def workwear_arcade():
+    upstairs = "".join(window(x, 122, 52, 36, state)
+                       for x, state in ((256, "broken"), (328, "dark"), (530, "dark"), (600, "broken")))
+    bars = "".join(window(x, 214, 60, 62, state) + stroke(f"M{x + 15} 214v62M{x + 45} 214v62", INK, 4)
                    for x, state in ((250, "dark"), (590, "lit")))
     coils = "".join(f'<circle cx="{x}" cy="226" r="15" fill="none" stroke-width="3"/>' for x in range(690, 920, 22))
     mesh = "".join(f"M{x} 242l80 80M{x + 80} 242l-80 80" for x in range(640, 920, 24))
@@ -131,12 +138,11 @@ def armoury():
         rod("M690 242h220M770 322v-96M870 322v-96", STEEL, 3), rod("M70 326l16-170M160 326l-16-170", WOOD, 7),
         stroke("M84 180l68 64-76 62M146 180l-68 64 78 62", INK, 5), rod("M76 130V84M154 130V84", WOOD, 3),
         disc(124, 114, 15, LAMP), crate(62, 128, 106, 42), path("M50 88l65-36 65 36Z", "#5E7048"),
-        block(216, 140, 476, 188, "#B8B4B0"), rect(216, 158, 476, 24, "#3F5A96", 0, 4), rect(204, 124, 500, 20, STEEL, 3),
-        path("M342 128V92l112-34 112 34v36Z", "#D2CCC2"), bars, rect(376, 204, 156, 124, "#2C2838"),
-        vest(424, 290, 0.62), helmet(492, 322, 0.7), rect(376, 204, 156, 50, STEEL),
-        stroke("M376 220h156M376 236h156", dark(STEEL, 0.4), 3), block(342, 182, 32, 146, "#D2CCC2"),
-        block(534, 182, 32, 146, "#D2CCC2"), shield(454, 122, 1.05, "#3F5A96"), rod("M640 122V34", STEEL, 2),
-        path("M645 36q30-10 62 4l-16 12 12 10-14 12q-22-10-44-2Z", RED, 4), ivy(228, 148, 90),
+        block(216, 104, 476, 224, "#C9C0B2"), rect(204, 92, 500, 18, STEEL, 3), upstairs, bars,
+        rect(216, 176, 476, 16, AMBER, 0, 4), rect(376, 214, 156, 114, "#2C2838"), vest(424, 294, 0.62),
+        helmet(492, 322, 0.7), rect(376, 214, 156, 40, STEEL), stroke("M376 227h156M376 240h156", dark(STEEL, 0.4), 3),
+        block(350, 192, 26, 136, "#3F5A96"), block(532, 192, 26, 136, "#3F5A96"), disc(454, 142, 50, "#3F5A96"),
+        vest(454, 143, 0.7), hard_hat(454, 92), ivy(228, 112, 120), crow(640, 90, True),
         shadow(180, 386, 150), sandbags(56, 356, 4), helmet(172, 306, 0.8), shadow(560, 386, 80),
         crate(500, 338, 110, 46, "#5E7048"), group(shield(0, 0, 0.75, STEEL), at=(478, 350), turn=12),
         rod("M672 350l-14 36M812 350l14 36", STEEL, 5), rect(644, 326, 196, 28, CREAM, 3, 0), stripes,
@@ -199,6 +205,6 @@ def pictures():
     emblems = (sack(44, 92, 0.85) + can(74, 72, RED, 8, 0.9), medical_kit(48, 50, 0.92) + pill(72, 82, -25, 0.75),
                vest(50, 52, 0.92), gear(60, 56, 28, AMBER) + wrench(36, 54, -25, 0.75))
     yield "ReturningTeam", returning_team()
-    for number, scene in enumerate((granary, hospital, armoury, factory), 1):
+    for number, scene in enumerate((farm_market, hospital, workwear_arcade, factory), 1):
         yield f"Destination{number}", scene()
         yield f"Emblem{number}", svg(100, 100, emblems[number - 1])

@@ -15,4 +15,7 @@ public:
     void GameReset();
 
     Handle<Node> BulletPrefabs;  // the parent of pooled projectiles and effects
+
+private:
+    Handle<Node> SaveNotice;
 };

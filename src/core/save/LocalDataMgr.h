@@ -30,6 +30,7 @@ public:
     Signal<> BalancesChanged;
     Signal<> SaveFailed;  // once for each spell of failures
     Signal<> OnlineSaveAdopted;
+    Signal<> GoodsCameHome;  // dicPaiQianWupin is ready to be shown
 
     // Loads the records. One that is missing starts fresh, and so does one that is unreadable, after a backup.
     void Init();

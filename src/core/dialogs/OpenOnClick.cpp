@@ -1,0 +1,12 @@
+#include "core/dialogs/OpenOnClick.h"
+
+#include "core/audio/MusicHelper.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+
+void OpenOnClick(Button& button, Handle<Node> window) {
+    button.OnClick([window] {
+        PlayClick();
+        window->SetActive(true);
+    });
+}

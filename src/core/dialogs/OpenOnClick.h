@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Handle.h"
+
+class Button;
+class Node;
+
+// Makes the button click and show the window.
+void OpenOnClick(Button& button, Handle<Node> window);

@@ -1,6 +1,48 @@
 #include "app/components/Components.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "night_defence/buffs/BattleMorale.h"
+#include "night_defence/buffs/BuffItem.h"
+#include "night_defence/buffs/BuffManager.h"
+#include "night_defence/buffs/BuffPanel.h"
+#include "night_defence/defenders/JianTaItem.h"
+#include "night_defence/defenders/JianZaoButton.h"
+#include "night_defence/defenders/PaoTaItem.h"
+#include "night_defence/defenders/WeiQiangItem.h"
+#include "night_defence/monsters/Hit.h"
+#include "night_defence/monsters/MonsterAttack.h"
+#include "night_defence/monsters/MonsterCtr.h"
+#include "night_defence/projectiles/BulletCtr.h"
+#include "night_defence/projectiles/CloseEffect.h"
+#include "night_defence/projectiles/FireCircalEffAttack.h"
+#include "night_defence/projectiles/PaiTaBullet.h"
+#include "night_defence/projectiles/PaoEffAttack.h"
+#include "night_defence/projectiles/WeiQianBullet.h"
+#include "night_defence/roster/BattleIconItem.h"
+#include "night_defence/screen/NightPanelUI.h"
+#include "night_defence/screen/NightTxtColorChange.h"
+#include "night_defence/shop/MarKetHp.h"
 
-void RegisterNightDefence([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterNightDefence(ComponentRegistry& registry) {
     // In alphabetical order.
+    REGISTER(BattleIconItem);
+    REGISTER(BattleMorale);
+    REGISTER(BuffItem);
+    REGISTER(BuffManager);
+    REGISTER(BuffPanel);
+    REGISTER(BulletCtr);
+    REGISTER(CloseEffect);
+    REGISTER(FireCircalEffAttack);
+    REGISTER(Hit);
+    REGISTER(JianTaItem);
+    REGISTER(JianZaoButton);
+    REGISTER(MarKetHp);
+    REGISTER(MonsterAttack);
+    REGISTER(MonsterCtr);
+    REGISTER(NightPanelUI);
+    REGISTER(NightTxtColorChange);
+    REGISTER(PaiTaBullet);
+    REGISTER(PaoEffAttack);
+    REGISTER(PaoTaItem);
+    REGISTER(WeiQianBullet);
+    REGISTER(WeiQiangItem);
 }

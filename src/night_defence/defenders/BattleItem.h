@@ -23,6 +23,8 @@ public:
     // Takes on the held buffs of its own kind, as one who was there when they were chosen.
     virtual void CatchUpWithBuffs() {}
 
+    // A monster has run into it.
+    virtual void OnStruck(float attack) { Hert(attack); }
     virtual void Hert(float HertNumber);
     // Never above the maximum.
     void Heal(float hitPoints);
@@ -58,6 +60,7 @@ protected:
     virtual float SearchRadius() const { return AttackJuLi * 0.5f; }
     // Keeps a living target, or else takes the last monster found.
     void GetPlayerAttack();
+    float AngleTo(const MonsterCtr& monster) const;
     // A shot of its own, with the damage that its traits add.
     Shot ShotOf(float damage, float angle, float speed);
     // Turns the figure to the shot and plays its attack pose.
@@ -67,6 +70,7 @@ protected:
     ShownHandle<MonsterCtr> AttackTarget;
 
 private:
+    void ShowMember();
     void RefreshInterval();
     void FlashRed();
     void KnockOut();

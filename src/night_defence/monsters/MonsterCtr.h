@@ -40,7 +40,6 @@ public:
     void Resume(EM_MonsterState state);
 
     void Bind(Binder& binder) override;
-    void OnDisable() override;
     void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -51,23 +50,25 @@ public:
 
 private:
     void Move();
-    Vec2 Velocity();
+    Vec2 Heading(Vec2 from);
+    void ShowStep(Vec2 step);
     Node* TouchedTarget() const;
     void Strike(Node& target);
     void Recoil(Vec2 offset, EM_MonsterState next);
     void Die(int lastDamage);
     void UpdateHp();
-    Routine Stun(float time);
+    void SetStunned(bool stunned);
     Routine Burn(float damage);
 
     RoutineHandle coVertigo, coInFire;
     std::vector<ShownHandle<Node>> touching_;
+    float walked_ = 0;  // world units; its legs move with it
     bool frozen_ = false, stunned_ = false, recoiling_ = false;
 
     Handle<Text> TxtHp;
-    Handle<Image> HPLine;
+    Handle<Image> HPLine, Figure;
     Handle<Hit> hit;
     Handle<MonsterAttack> Range;
     Handle<Motion> Gait;
-    Handle<Node> Figure, Head, Ice, Stars, Flames, Tar;
+    Handle<Node> Head, Ice, Stars, Flames, Tar;
 };

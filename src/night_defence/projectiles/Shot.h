@@ -10,6 +10,7 @@ inline constexpr float kFollowUpDelay = 0.2f;
 
 // What a projectile is launched with.
 struct Shot {
+    Vec2 from{};      // world units
     float angle = 0;  // degrees counter-clockwise from straight up
     float speed = 0;  // world units a second
     float damage = 0;
@@ -18,5 +19,5 @@ struct Shot {
     bool pierces = false, burns = false;
 };
 
-// 0 for a target straight above or below.
+// The Shot::angle that points at `to`.
 float FiringAngle(Vec2 from, Vec2 to);

@@ -26,6 +26,7 @@ public:
 private:
     void OnClic_This(bool value);
     void PickForNight();
+    void OfferForNextRun();
     void LeaveNextRun();
     Routine YuanGon_UpData();
 

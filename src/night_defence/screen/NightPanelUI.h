@@ -19,7 +19,6 @@ public:
     void Bind(Binder& binder) override;
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     // The field
     void Start_Second();
@@ -56,7 +55,7 @@ public:
     void Open_Battle_Lose();
     void OnClick_Sure();
 
-    // Rest the heal and the blast for half a minute.
+    // Count half a minute down on the heal or the blast button, and then enable it.
     void StartCountDownSkill1();
     void StartCountDownSkill2();
 
@@ -78,6 +77,8 @@ private:
     Routine Regenerate(float interval);
 
     void BindSkillButtons();
+    // Plays the click, and shows the refusal when the points do not suffice.
+    bool PayKillPoints(int cost, std::string_view refusal);
     bool PayForSkill();
     void On_RecoverClick();
     void On_AOEClick();

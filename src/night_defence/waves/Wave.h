@@ -6,6 +6,13 @@ struct LevelData;
 
 inline constexpr int kWavesPerNight = 3;
 
+// The rows of the monster table, and their MonsterType.
+namespace MonsterKind {
+inline constexpr int kOrdinary = 1;
+inline constexpr int kElite = 2;
+inline constexpr int kBoss = 3;
+}  // namespace MonsterKind
+
 // One wave's columns of a level row.
 struct Wave {
     int OrdinaryWeight = 0, EliteWeight = 0, BossWeight = 0;

@@ -125,7 +125,7 @@ def shop():
     vent = box(-44, -22, 88, 44, "#8790A6", 5) + disc(-18, 0, 15, "#444B63", 3) + line("M-28 0h20M-18-10v20M10-10h24M10 0h24M10 10h24", INK, 3)
     bulbs = "".join(disc(x, 141, 13, "url(#bulb)", 0) + disc(x, 140, 4.5, "#FFF6D8", 2) for x in range(45, 1080, 90))
     sign = (box(-200, -34, 400, 70, TEAL, 12, 6) + box(-190, -25, 380, 52, "none", 7, 0).replace('fill="none"', f'fill="none" stroke="{CREAM}" stroke-width="3"')
-            + f'<text y="18" text-anchor="middle" font-family="Smiley Sans" font-size="48" letter-spacing="12" fill="#FFF3CF">最后的货架</text>'
+            + '<text y="18" text-anchor="middle" font-family="Smiley Sans" font-size="48" letter-spacing="12" fill="#FFF3CF">最后的货架</text>'
             + path("M168 22l22-14v20Z", "#5B3A30", 0) + disc(-174, 0, 5, AMBER, 2.5) + disc(174, 0, 5, AMBER, 2.5))
     save("Art/Night/Shop", WIDTH, 220, "<defs>" + glow("bulb", "#FFF3CF") + "</defs>",
          box(-10, 30, 1100, 78, "#4C5068", 0), line("M0 62H1080M0 84H1080", "#3E4259", 3), box(-10, 104, 1100, 120, "#8C6B55", 0),
@@ -133,6 +133,16 @@ def shop():
          at(100, 168, plank, turn=-14), at(120, 184, plank, turn=8), at(980, 172, plank, turn=16), box(-10, 202, 1100, 24, "#5A4E55", 0),
          sandbags, at(130, 76, vent), at(950, 76, vent), at(246, 78, box(-24, -18, 48, 38, WOOD, 3, 4), line("M-22-16L22 18M22-16L-22 18", INK, 3)),
          at(836, 74, barrel(RED), scale=.7), awning, bulbs, oval(540, 42, 50, 30, "#3A3442"), at(540, 116, sign))
+
+
+def buff_card():
+    """A price tag: an enamel head with its hole, a red band for the name, and paper for the small print."""
+    outline = "M64 4H272L332 64V734Q332 756 310 756H26Q4 756 4 734V64Z"
+    teeth = "".join("l8.2 9l8.2-9" for _ in range(20))
+    save("Art/Night/BuffCard", 336, 760, "<defs>" + glow("g", LAMP, .5) + "</defs>", path(outline, "#3A3442", 0),
+         path("M64 4H272L332 64V310H4V64Z", "#33405F", 0), disc(168, 168, 150, "url(#g)", 0), path("M4 370H332V652H4Z", "#EFE2C6", 0),
+         path(f"M4 651{teeth}Z", "#EFE2C6", 0), shade("M4 372H332V382H4Z", .15), box(4, 298, 328, 76, "#B8433A", 0), line("M12 307H324", "#E87A68", 3),
+         line(outline, INK, 7), line("M68 13H200M13 70V150", "#6A7BA6", 3), disc(168, 32, 14, "#CAB294", 4), disc(168, 32, 6, INK, 0))
 
 
 def draw():
@@ -150,3 +160,8 @@ def draw():
     save_centred("Art/Night/Pip", 44, 44, at(0, 2, star(5, 20, 10, "#FFFFFF", 4)))
     rivets = "".join(disc(x, 12, 3.5, "#CAB294", 2) for x in range(30, 1080, 60))
     save("Art/Night/Counter", WIDTH, 510, box(0, 0, WIDTH, 510, "#2B2733", 0, 0), box(-8, 2, WIDTH + 16, 20, TEAL, 0), line("M0 7H1080", "#63C2B4", 2.5), rivets)
+    save("Art/Night/RosterCard", 160, 200, box(3, 3, 154, 194, "#3A3442", 16), path("M7 18Q7 7 18 7H142Q153 7 153 18V120H7Z", "#55617F", 0),
+         disc(80, 72, 47, "#FFFFFF", 0, .1), line("M6 121H154", INK, 3))
+    buff_card()
+    save_centred("Art/Night/Rays", 640, 640, "<defs>" + glow("g", LAMP, .5).replace("<radialGradient", '<radialGradient gradientUnits="userSpaceOnUse" cx="0" cy="0" r="320"') + "</defs>",
+                 *(at(0, 0, path("M0 0L-44-320H44Z", "url(#g)", 0), turn=turn) for turn in range(0, 360, 30)))

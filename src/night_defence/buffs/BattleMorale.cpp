@@ -1,0 +1,29 @@
+#include "night_defence/buffs/BattleMorale.h"
+
+#include "core/resources/LoadedObject.h"
+#include "engine/layout/Binder.h"
+#include "engine/scene/Tween.h"
+#include "night_defence/screen/NightPanelUI.h"
+
+void BattleMorale::Bind(Binder& binder) {
+    BIND(Time);
+}
+
+void BattleMorale::Init(int Number) {
+    Num = Number;
+    flying_ = false;
+}
+
+void BattleMorale::Fly() {
+    if (std::exchange(flying_, true)) return;
+    const Vec2 bar = NightPanelUI::Instance->MoraleFlyPos->WorldPosition();
+    Tween::MoveInWorld(GetNode(), bar, Time).Eased(Ease::InOutQuad).OnComplete([this] { Arrive(); });
+}
+
+void BattleMorale::Arrive() {
+    NightPanelUI& night = *NightPanelUI::Instance;
+    LoadedObject::PushObject(GetNode());
+    // Booked before the bar fills: a level with no buff left to offer is settled at once.
+    night.Fill_Max_Number += Num;
+    night.Add_Fill(Num);
+}

@@ -1,0 +1,110 @@
+#include "night_defence/screen/NightPanelUI.h"
+
+#include "core/audio/MusicHelper.h"
+#include "core/flow/GameUI.h"
+#include "core/save/LocalDataMgr.h"
+#include "core/tables/Lookups.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/layout/Binder.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "night_defence/buffs/BuffManager.h"
+#include "night_defence/defenders/JianZaoButton.h"
+#include "night_defence/roster/NightManager.h"
+#include "night_defence/waves/MonsterManager.h"
+
+namespace {
+
+const BuildingUpgradesData& DefenceRow() {
+    return BuildingRow(BuildingId::kDefence, Market().BattleLevel);
+}
+
+}  // namespace
+
+void NightPanelUI::Bind(Binder& binder) {
+    BIND(Monsters, PrefabsPool, JianZhaoGroup, Content, TeX_MaxNum, txtKillNum, MoraleContent, MoraleFlyPos, Fill);
+    BIND(Btn_Recover, Btn_AOE, Btn_SlowAll, Btn_StopAll, Btn_Resume, Btn_ResumeAll, Txt_Recover_Time,
+         Txt_Stimulate_Time);
+    BIND(Btn_Add_Attack, Txt_Attack_Number, Txt_Attack_Const, Txt_Temp_Num);
+    BIND(Btn_Add_Speed, Txt_Speed_Number, Txt_Speed_Const, Txt_Speed_Num);
+    BIND(Btn_Add_Health, Txt_Health_Number, Txt_Health_Const);
+    BIND(MainView, BattleWin, BattleLose, BattleRevive, BuffChoicePanel);
+    binder.Field(CurrentList, "JianZhaoGroup");
+}
+
+void NightPanelUI::Awake() {
+    Instance = this;
+    BindSkillButtons();
+    BindUpgradeButtons();
+}
+
+void NightPanelUI::OnEnable() {
+    Defeat_Num = FillLevelNum = Fill_Max_Number = 0;
+    txtKillNum->SetText("");
+    bIsSelecting = false;
+    Clear_Fill();
+    Up_Skill();
+
+    ClearField();
+    NightManager::Instance().lstBatlleItems_Clear();
+    NightManager::Instance().Genrerate(*Content);
+    UpdateTaMaxNum();
+
+    MusicHelper& music = MusicHelper::GetInstance();
+    if (!music.IsMusicPlaying()) music.PlayMusic("战斗BGM", true);
+    MonsterManager::Instance().Battle_Over();
+    Start_Fistr();
+    StartRoutine(Regenerate(static_cast<float>(DefenceRow().RecoverySpeed)));
+}
+
+Routine NightPanelUI::Regenerate(float interval) {
+    Log::Info("恢复间隔 {}", interval);
+    while (true) {
+        for (BattleItem* defender : NightManager::Instance().Defenders()) defender->Heal(1);
+        co_await Seconds(interval);
+    }
+}
+
+int NightPanelUI::DefenderLimit() {
+    const BuffManager& buffs = *BuffManager::Instance;
+    return DefenceRow().DefendMaxNum + buffs.nBuffMaxUpStaff + buffs.nStartAddUpStaff;
+}
+
+void NightPanelUI::UpdateTaMaxNum() {
+    TeX_MaxNum->SetText(Format("出战人员：{0}/{1}", NightManager::Instance().BattleYuanGong.size(), DefenderLimit()));
+}
+
+void NightPanelUI::Highlight_Image() {
+    for (Image* slot : CurrentList) slot->SetAlpha(slot->GetNode().Require<JianZaoButton>().Occupied() ? 0 : 1);
+}
+
+void NightPanelUI::ClearHighlight() {
+    for (Image* slot : CurrentList) slot->SetAlpha(0);
+}
+
+void NightPanelUI::StopBattle() {
+    StopAllRoutines();
+    Saves().BattleType = BattleType::BattleOver;
+    BuffChoicePanel->SetActive(false);
+}
+
+void NightPanelUI::Open_BattleWin() {
+    BattleWin->SetActive(true);
+}
+
+void NightPanelUI::Open_BattleRevive() {
+    BattleRevive->SetActive(true);
+}
+
+void NightPanelUI::Open_Battle_Lose() {
+    BattleLose->SetActive(true);
+}
+
+void NightPanelUI::OnClick_Sure() {
+    BattleWin->SetActive(false);
+    SetActive(false);
+    GameUI::instance->Battle_Loding->SetActive(true);
+    MainView->SetActive(true);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -24,6 +25,8 @@ public:
     void NewCustomer(bool bIsActor);
     // World positions.
     std::vector<Vec2> GetWayPoints() const;
+    // Takes up a shorter customer interval at once, instead of creeping towards it.
+    void QuickenTo(float seconds) { TimeAdd = std::min(TimeAdd, seconds); }
     void SendCustomersRunning();
     // Returns everyone to the pool.
     void DismissCustomers();

@@ -1,6 +1,28 @@
 #include "app/components/Components.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "meta/achievements/AchieveView.h"
+#include "meta/achievements/AchievementsItem.h"
+#include "meta/achievements/GameEndingView.h"
+#include "meta/achievements/StatsView.h"
+#include "meta/settings/GameSetting.h"
+#include "meta/settings/LogConsole.h"
+#include "meta/settings/ThankView.h"
+#include "meta/upgrades/BattleUp.h"
+#include "meta/upgrades/ChaoShiUp.h"
+#include "meta/upgrades/PaiQian.h"
+#include "meta/upgrades/UpgradesView.h"
 
-void RegisterMeta([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterMeta(ComponentRegistry& registry) {
     // In alphabetical order.
+    REGISTER(AchieveView);
+    REGISTER(AchievementsItem);
+    REGISTER(BattleUp);
+    REGISTER(ChaoShiUp);
+    REGISTER(GameEndingView);
+    REGISTER(GameSetting);
+    REGISTER(LogConsole);
+    REGISTER(PaiQian);
+    REGISTER(StatsView);
+    REGISTER(ThankView);
+    REGISTER(UpgradesView);
 }

@@ -11,6 +11,14 @@
 #include "night_defence/monsters/Hit.h"
 #include "night_defence/monsters/MonsterAttack.h"
 #include "night_defence/monsters/MonsterCtr.h"
+#include "night_defence/night_end/BattleLoding.h"
+#include "night_defence/night_end/BattleLoseView.h"
+#include "night_defence/night_end/BattleRevive.h"
+#include "night_defence/night_end/BattleWin.h"
+#include "night_defence/night_end/DetailsTipLose.h"
+#include "night_defence/pre_battle/DetailsTip.h"
+#include "night_defence/pre_battle/MonsterView.h"
+#include "night_defence/pre_battle/WarningMask.h"
 #include "night_defence/projectiles/BulletCtr.h"
 #include "night_defence/projectiles/CloseEffect.h"
 #include "night_defence/projectiles/FireCircalEffAttack.h"
@@ -25,12 +33,18 @@
 void RegisterNightDefence(ComponentRegistry& registry) {
     // In alphabetical order.
     REGISTER(BattleIconItem);
+    REGISTER(BattleLoding);
+    REGISTER(BattleLoseView);
     REGISTER(BattleMorale);
+    REGISTER(BattleRevive);
+    REGISTER(BattleWin);
     REGISTER(BuffItem);
     REGISTER(BuffManager);
     REGISTER(BuffPanel);
     REGISTER(BulletCtr);
     REGISTER(CloseEffect);
+    REGISTER(DetailsTip);
+    REGISTER(DetailsTipLose);
     REGISTER(FireCircalEffAttack);
     REGISTER(Hit);
     REGISTER(JianTaItem);
@@ -38,11 +52,13 @@ void RegisterNightDefence(ComponentRegistry& registry) {
     REGISTER(MarKetHp);
     REGISTER(MonsterAttack);
     REGISTER(MonsterCtr);
+    REGISTER(MonsterView);
     REGISTER(NightPanelUI);
     REGISTER(NightTxtColorChange);
     REGISTER(PaiTaBullet);
     REGISTER(PaoEffAttack);
     REGISTER(PaoTaItem);
+    REGISTER(WarningMask);
     REGISTER(WeiQianBullet);
     REGISTER(WeiQiangItem);
 }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-class Button;
+#include "core/dialogs/NoticeWindow.h"
 
 // The title screen's list of endings.
-class AchieveView : public Component {
+class AchieveView : public NoticeWindow {
 public:
     void Bind(Binder& binder) override;
-    void Awake() override;
     void OnEnable() override;
 
 private:
-    Handle<Button> Btn_Bg;
     Handle<Node> Content;
 };

@@ -12,5 +12,5 @@ public:
 private:
     void IsAchieved();
 
-    Handle<Node> Txt_Complete, Veil;
+    Handle<Node> Txt_Complete, Veil, Wording;
 };

@@ -1,15 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-class Button;
+#include "core/dialogs/NoticeWindow.h"
 
 // The title screen's records window. The game keeps no records, and its layout says so.
-class StatsView : public Component {
-public:
-    void Bind(Binder& binder) override;
-    void Awake() override;
-
-private:
-    Handle<Button> Btn_Bg;
-};
+class StatsView : public NoticeWindow {};

@@ -5,7 +5,7 @@
 class Button;
 class Toggle;
 
-// The settings window, of the title screen and of the game. Its layout may leave out any of the three lower buttons.
+// The settings window, of the title screen and of the game.
 class GameSetting : public Component {
 public:
     void Bind(Binder& binder) override;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/dialogs/NoticeWindow.h"
 
 class Button;
 class ScrollView;
 
 // The hidden debug panel: the latest lines of the developer log.
-class LogConsole : public Component {
+class LogConsole : public NoticeWindow {
 public:
     void Bind(Binder& binder) override;
     void Awake() override;
@@ -17,5 +17,5 @@ private:
 
     Handle<Node> Lines;
     Handle<ScrollView> LogScroll;
-    Handle<Button> Btn_Refresh, Btn_CloseDebug;
+    Handle<Button> Btn_Refresh;
 };

@@ -1,15 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-class Button;
+#include "core/dialogs/NoticeWindow.h"
 
 // The title screen's credits.
-class ThankView : public Component {
-public:
-    void Bind(Binder& binder) override;
-    void Awake() override;
-
-private:
-    Handle<Button> Btn_Close;
-};
+class ThankView : public NoticeWindow {};

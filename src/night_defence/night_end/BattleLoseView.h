@@ -23,15 +23,14 @@ public:
 private:
     void ShowSummary();
     void OfferStaff();
-    void SetSecondPlaceOpen(bool open);
     void OnClick_Ads();
     void OnClick_Look();
     void OnClick_OK();
 
     Handle<Text> Txt_Alive, Txt_Coin, Txt_Cailiao;
-    Handle<Node> Content, Ads_Parent;
+    Handle<Node> Content;
     std::vector<Handle<Node>> Btn_List;  // the two places
-    Handle<Button> Btn_Ads, Btn_OK, Btn_Look;
+    Handle<Button> Ads_Parent;           // covers the second until a video opens it
+    Handle<Button> Btn_OK, Btn_Look;
     Handle<DetailsTipLose> Lose_Tip;
-    size_t openPlaces_ = 1;
 };

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/dialogs/NoticeWindow.h"
 
-class Button;
 class StaffDetails;
 struct YuanGongInfo;
 
 // One member's details on the defeat screen.
-class DetailsTipLose : public Component {
+class DetailsTipLose : public NoticeWindow {
 public:
     void Init(const YuanGongInfo& info);
 
     void Bind(Binder& binder) override;
-    void Awake() override;
 
 private:
     Handle<StaffDetails> Details;
-    Handle<Button> Btn_Close;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
+#include "core/save/Records.h"
 #include "engine/scene/Component.h"
 
 class Button;
 class Text;
 class Toggle;
-class YingYe;
-struct YuanGongInfo;
+struct StaffGroups;
 
 // The pre-battle screen. By day it offers goods for fighting early; from nightfall on it is the night's briefing.
 class MonsterView : public Component {
@@ -40,13 +41,11 @@ private:
     void BindBriefing(Binder& binder);
     void WireBriefing();
     void ShowBriefing();
-    void OnClick_Fight(bool on);
-    void OnClick_Health(bool on);
-    void OnClick_Wounded(bool on);
-    void SetAction_Btn(bool readyToFight);
-    void UpDate_Text();
+    void ShowTab();
+    void ListStaff(const StaffList& members);
+    void UpDate_Text(const StaffGroups& staff);
     void OnClicl_Heal_All();
-    void ChooseStartBuff(int buff);
+    void ChooseStartBuff(int buff, std::string_view logLine);
     void Add_All_Buff();
     void RefreshBtnState();
 
@@ -54,10 +53,9 @@ private:
     Handle<Text> Txt_Intensify_Title, Txt_DayBuff;
     Handle<Button> Btn_Bg;
 
-    Handle<Node> Obj_BringForward, BringForward_Content, warningPanel;
+    Handle<Node> Obj_BringForward, BringForward_Content;
     Handle<Text> Tex_CountDown, Coid_Num;
     Handle<Button> Btn_Go;
-    Handle<YingYe> yingyePanel;
 
     Handle<Node> Obj_Characters, Characters_Content, Obj_Ready, Obj_Infirmary, Img_Ads_Select, DetailsTip;
     Handle<Button> Btn_Start, Btn_WatchAD, Btn_Buff_Defense, Btn_Buff_Attack, Btn_Buff_Recover, Btn_Heal_All;

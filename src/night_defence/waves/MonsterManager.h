@@ -2,8 +2,11 @@
 
 #include "engine/Singleton.h"
 #include "engine/scene/Routine.h"
+#include "staff/expeditions/DropManager.h"
 
-// Runs the night's three waves, and forecasts them.
+class Node;
+
+// Runs the night's three waves, forecasts them, and offers goods for facing them early.
 class MonsterManager : public Singleton<MonsterManager> {
 public:
     // Works out the forecast for the current day.
@@ -17,6 +20,15 @@ public:
     Routine Thrie_Generate();
     // One spawn attempt of wave 1, 2 or 3.
     void New_Monster(int type);
+
+    // Draws the early-fight offer and lists it under `Parent`.
+    void Have_Produce(Node& Parent);
+    // Pays the offer.
+    void Add_Produce();
+
+    Haul Produce_Dic;
+    int Price_Produce_Num = 0;  // the coins that come with it
+    bool Is_Create = false;     // drawn, and not yet taken
 
     int MaxWave = 0;                                                // monsters tonight
     double Normal_Chance = 0, Elite_Chance = 0, Leader_Chance = 0;  // percent

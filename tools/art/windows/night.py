@@ -1,6 +1,8 @@
 """The pictures before and after a night: the horde, the start buffs, the warning, victory, the breach and defeat."""
 from scenery import *
 
+TICK = disc(36, 36, 32, AMBER) + stroke("M21 37l11 12 20-25", INK, 8)
+
 
 def horde():
     far = "".join(brute(x, 252, 0.5, shade=0.86, flip=x > 452) for x in range(30, 900, 66))
@@ -11,20 +13,24 @@ def horde():
         brute(640, 318, 0.86, flip=True), brute(858, 330, 0.92, VIOLET, True, True), brute(440, 392, 1.42, BLOOD, True, shade=0.45))
 
 
-def spoils():
+def alarm():
     ticks = "".join(group(stroke("M0-50v8", INK, 4), turn=hour * 30) for hour in range(12))
-    clock = group(rod("M-40 56l-16 22M40 56l16 22M0-68v-18", STEEL, 6),
-                  *[group(path("M-32 0a32 32 0 0 1 64 0Z", AMBER), at=(side * 44, -60), turn=side * 36) for side in (-1, 1)],
-                  disc(0, 0, 72, RED), disc(0, 0, 57, CREAM, 4), ticks, stroke("M0-36V0l22 16", INK, 7), disc(0, 0, 6, RED, 3),
-                  stroke("M-104-70q-12 20-8 42M-122-84q-18 30-12 62M104-70q12 20 8 42M122-84q18 30 12 62", LAMP, 5),
-                  at=(0, 0), turn=-6)
-    load = sack(-36, -84, 0.72) + carton(0, -152, 62, 56) + can(70, -116, MOSS, 16, 0.8)
+    bells = "".join(group(path("M-32 0a32 32 0 0 1 64 0Z", AMBER), at=(side * 44, -60), turn=side * 36) for side in (-1, 1))
+    return svg(220, 180, group(
+        rod("M-40 56l-16 22M40 56l16 22M0-68v-18", STEEL, 6), bells, disc(0, 0, 72, RED), disc(0, 0, 57, CREAM, 4), ticks,
+        stroke("M0-36V0l22 16", INK, 7), disc(0, 0, 6, RED, 3),
+        stroke("M-94-46q-12 20-8 42M-112-56q-16 30-10 60M94-46q12 20 8 42M112-56q16 30 10 60", LAMP, 5), at=(110, 96), scale=0.86))
+
+
+def first_aid():
+    cot = (rod("M250 200l60 76M310 200l-60 76M590 200l60 76M650 200l-60 76", STEEL, 6) + rect(220, 184, 460, 26, "#5E7048", 12) +
+           rect(236, 146, 110, 42, CREAM, 20) + path("M380 188v-34q60-36 130-10t150 10v34Z", TEAL) + rect(366, 142, 44, 48, CREAM, 14))
     return framed(
-        WIDTH, 300, sky("#4A3A68", "#F2A05B", 300), halo(452, 220, 250), ruins(7, 236, "#D9855B", tallest=170),
-        ground(5, 234, 300, "#6E5A58", False), shadow(452, 280, 110), group(clock, at=(452, 176), scale=1.22),
-        trolley(130, 284, 1.1, load=load), produce(226, 244, RED), crate(690, 196, 110, 84), medical_kit(744, 168, 0.75),
-        sack(650, 286, 0.9), sack(842, 284, 0.8, CREAM, TEAL), coin(590, 274), coin(566, 282, 13), coin(340, 280, 13),
-        sparkle(630, 150, 16), sparkle(250, 130, 14), sparkle(820, 130, 11))
+        WIDTH, 290, rect(0, 0, WIDTH, 290, "#46586A", 0, 0), stroke("".join(f"M{x} 0v230" for x in range(60, 900, 112)), "#3C4C5E", 4),
+        rect(-10, 228, 930, 80, dark(WOOD)), group(rect(-54, -44, 108, 88, CREAM, 4), cross(0, 0, 60, TEAL), tape(0, -44, 4), at=(520, 70), turn=3),
+        shadow(450, 276, 250), cot, rod("M150 274V40h44M122 276h56", STEEL, 4), rect(176, 50, 38, 60, "#BFE0DC", 12, 4),
+        stroke("M195 110q0 70 40 76", CREAM, 3), crate(720, 180, 130, 96), lantern(820, 180, 0.9), medical_kit(752, 152, 0.72),
+        carton(30, 220, 70, 56))
 
 
 def buff_card(tint, *emblem):
@@ -45,8 +51,9 @@ def start_buffs():
                                  disc(141, 92, 62, STEEL), disc(141, 92, 50, "#33405A", 4), group(bolt, at=(141, 92), scale=0.9))
 
 
-def tick():
-    return svg(72, 72, disc(36, 36, 32, AMBER), stroke("M21 37l11 12 20-25", INK, 8))
+def chosen():
+    return svg(314, 342, f'<rect x="12" y="12" width="290" height="318" rx="26" fill="none" stroke="{AMBER}" stroke-width="10"/>',
+               group(TICK, at=(240, 2)))
 
 
 def warning_glow():
@@ -68,8 +75,8 @@ def victory():
         WIDTH, 440, sky("#6FA9B8", "#FFE3A0", 440), faint(0.3, rays(740, 230, 900, 14, CREAM)), halo(740, 210, 170, CREAM, 0.2),
         disc(740, 210, 70, "#FFF3C8", 0), cloud(120, 80, 1, CREAM), cloud(560, 50, 0.7, CREAM), birds(790, 70),
         ruins(11, 340, "#F0C890", "#7A6A80", 170), ground(3, 338, 440, "#8C7F7C"), shop(400, 346, 1.02),
-        bunting(-10, 90, 206, 84, 6), bunting(648, 126, 914, 110, 7), arrow(50, 410, 200, 0.7), arrow(560, 428, 158, 0.7),
-        person(150, 424, MOSS, "#5A3A2E", "band", 0.92, wave=True), bow(214, 280, 0.72, -60),
+        bunting(-10, 90, 206, 84, 6), bunting(648, 126, 914, 110, 7), arrow(560, 428, 158, 0.7),
+        person(150, 424, MOSS, "#5A3A2E", "band", 0.92, wave=True), bow(84, 384, 0.72, 170),
         group(person(0, 0, AMBER, BODY, "cap", 0.95, wave=True), at=(690, 428), flip=True),
         group(person(0, 0, TEAL, "#8A8A92", "hard", 0.9, reach=True), at=(834, 424), flip=True), shield(778, 364, 0.8, RED),
         sack(290, 428, 0.7), crate(332, 380, 70, 48), coin(424, 418, 13), coin(448, 424, 11),
@@ -112,10 +119,18 @@ def next_run_place():
                disc(92, 88, 32, EDGE, 0), path("M40 176q0-50 52-50t52 50Z", EDGE, 0), cross(134, 160, 44, AMBER))
 
 
+def locked_place():
+    stripes = "".join(f"M{x} 224l224-224" for x in range(-200, 200, 44))
+    return svg(184, 224, clipped("place", rect(3, 3, 178, 218, INK, 20), rect(0, 0, 184, 224, dark(TEAL, 0.3), 0, 0),
+                                 stroke(stripes, dark(TEAL, 0.42), 14)), rect(3, 3, 178, 218, "none", 20))
+
+
 def pictures():
-    for name, picture in [("Horde", horde()), ("Spoils", spoils()), *start_buffs(), ("Tick", tick()),
+    for name, picture in [("Horde", horde()), ("Alarm", alarm()), ("FirstAid", first_aid()), *start_buffs(),
+                          ("Tick", svg(72, 72, TICK)), ("Chosen", chosen()),
                           ("WarningGlow", warning_glow()), ("WarningTape", warning_tape())]:
         yield f"PreBattle/{name}", picture
     for name, picture in [("Victory", victory()), ("Breach", breach()), ("Defeat", defeat()), ("Daybreak", daybreak()),
-                          ("Place", next_run_place())]:
+                          ("Place", next_run_place()), ("LockedPlace", locked_place()),
+                          ("Confetti", svg(40, 40, star(20, 21, 18, LAMP, 3)))]:
         yield f"NightEnd/{name}", picture

@@ -1,0 +1,38 @@
+#include "night_defence/night_end/BattleRevive.h"
+
+#include "core/ads/RewardedVideoFlow.h"
+#include "core/save/LocalDataMgr.h"
+#include "engine/layout/Binder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Button.h"
+#include "night_defence/night_end/NightEnd.h"
+
+void BattleRevive::Bind(Binder& binder) {
+    BIND(Btn_Revive, Btn_Surrender);
+}
+
+void BattleRevive::Awake() {
+    Btn_Revive->OnClick(this, &BattleRevive::OnClick_Revive);
+    Btn_Surrender->OnClick(this, &BattleRevive::OnClick_Surrender);
+}
+
+void BattleRevive::OnClick_Revive() {
+    // A reward that arrives after a surrender comes too late.
+    RewardedVideoFlow::Run({.grant = [window = ShownHandle<BattleRevive>(this)] {
+        if (window) window->Revive();
+    }});
+}
+
+void BattleRevive::Revive() {
+    SetActive(false);
+    CloseFight();
+    MarkFirstNightSurvived();
+    SurviveNight(Payout::Plain);
+    Game::Current().Prefs().SetInt(kReviveUsedKey, 1);
+}
+
+void BattleRevive::OnClick_Surrender() {
+    Market().fTodayStartTime = Market().WorldTiem;
+    SetActive(false);
+    ConcludeRun();
+}

@@ -4,8 +4,7 @@
 #include "night_defence/waves/MonsterManager.h"
 
 void GamePlay::Bind(Binder& binder) {
-    BIND(mLoginUi, mGameUi, mFirstUi, mGuideUi);
-    binder.Optional(mGameEnding, "mGameEnding");
+    BIND(mLoginUi, mGameUi, mFirstUi, mGuideUi, mGameEnding);
 }
 
 void GamePlay::Next_Start() {

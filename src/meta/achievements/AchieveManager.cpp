@@ -48,6 +48,7 @@ int AchieveManager::Is_Appear_Ending() const {
 void AchieveManager::RecordEnding(int id) {
     Market().AchievementDic.emplace(KeyOf(id), id);
     reached_ = id;
+    Saves().Save_locality_Data();
 }
 
 int AchieveManager::TakeReachedEnding() {

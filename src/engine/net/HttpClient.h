@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct HttpRequest {
+    std::string url;
+    std::optional<std::string> body;   // with one it is a POST, without one a GET
+    std::vector<std::string> headers;  // "Name: value"
+    std::chrono::milliseconds timeout = std::chrono::seconds(15);
+    size_t largestReply = 1 << 20;
+    bool followsRedirects = false;
+};
+
+struct HttpReply {
+    int status = 0;     // 0 unless a whole reply arrived
+    std::string body;   // empty unless a whole reply arrived
+    std::string error;  // empty for a status below 400; never quotes the request
+
+    bool Ok() const { return status == 200; }
+};
+
+// Runs http and https requests side by side without ever waiting for one. Destroying it drops those under way.
+class HttpClient {
+public:
+    using Handler = std::function<void(const HttpReply&)>;
+
+    HttpClient();
+    ~HttpClient();
+
+    // `handler` runs once, from a later Poll, however the exchange ends.
+    void Send(HttpRequest request, Handler handler);
+
+    void Poll();
+    bool Busy() const { return !transfers_.empty(); }
+    // For headless play, whose steps would otherwise outrun every reply.
+    void WaitForActivity(int milliseconds);
+
+private:
+    class Transfer;
+
+    void CollectFinished();
+
+    void* multi_ = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+};

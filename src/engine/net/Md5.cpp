@@ -1,0 +1,15 @@
+#include "engine/net/Md5.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+std::string Md5Hex(std::string_view bytes) {
+    std::array<unsigned char, 16> digest{};
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
+        throw std::runtime_error("OpenSSL offers no MD5");
+    }
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}

@@ -25,3 +25,8 @@ target_link_libraries(platform_libraries INTERFACE
 
 add_library(stand_in_libraries INTERFACE)
 target_link_libraries(stand_in_libraries INTERFACE PkgConfig::httplib SQLite::SQLite3)
+
+set(BODY_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc CACHE FILEPATH "Noto Sans CJK, regular")
+set(BOLD_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc CACHE FILEPATH "Noto Sans CJK, bold")
+set(HEADING_FONT /usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf CACHE FILEPATH "Smiley Sans")
+set(font_definitions BODY_FONT="${BODY_FONT}" BOLD_FONT="${BOLD_FONT}" HEADING_FONT="${HEADING_FONT}")

@@ -1,1 +1,26 @@
-#include "engine/base/Log.h"
+#include "app/App.h"
+
+#include "app/components/Components.h"
+#if __has_include("core/BuildSettings.h")
+#include "core/BuildSettings.h"
+#endif
+#include "core/tables/DataManager.h"
+#include "engine/draw/Fonts.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/SceneLoad.h"
+
+App::App(const Options& options) : game_(options.game) {
+#if __has_include("core/BuildSettings.h")
+    BuildSettings& settings = game_.Own<BuildSettings>();
+    if (!options.configFile.empty()) settings = BuildSettings::Load(options.configFile);
+    settings.noSdk |= options.noSdk;
+#endif
+
+    Data().bIsNoSDK = options.noSdk;
+    game_.Own<Fonts>();
+    for (const auto add :
+         {RegisterCore, RegisterBusinessDay, RegisterNightDefence, RegisterStaff, RegisterMeta, RegisterServices}) {
+        add(game_.Own<ComponentRegistry>());
+    }
+    SceneLoad::Now("scenes/LoadingScene");
+}

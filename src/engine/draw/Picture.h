@@ -15,6 +15,10 @@ struct Picture {
     std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, top row first; used when there is no file
 
     Vec2 Size() const { return {width, height}; }
+    // The pixels of a picture on disk.
+    std::shared_ptr<const Picture> ReadFile() const;
+    // A smaller copy of a picture in memory.
+    Picture Reduced(int newWidth, int newHeight) const;
 
     // By resource path ("Icons/Coin"), cached; null when there is none.
     static std::shared_ptr<const Picture> Load(std::string_view path);

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Handle.h"
+
 class LayoutInstance;
+class Node;
 
 // Loads a scene over several steps, so that the one on show keeps moving. The game owns the load; when it is complete
 // and allowed to, the new scene takes the place of the old at the end of a step.
@@ -21,11 +24,15 @@ public:
     float Progress() const;
     void AllowActivation() { allowed_ = true; }
 
+    bool Finished() const { return stage_ == Stage::Done; }
     void Advance();
 
 private:
     enum class Stage { Read, Build, Bind, Held, Done };
 
+    void Activate();
+
+    Handle<Node> onShow_;
     std::string path_;
     std::unique_ptr<LayoutInstance> layout_;
     Stage stage_ = Stage::Done;

@@ -27,6 +27,16 @@ public:
 
 private:
     friend class Physics;
+
+    // In world units.
+    struct Shape {
+        Vec2 centre{};
+        float rotation = 0;
+        float radius = 0;
+        Vec2 halfSize{};
+    };
+
+    Shape WorldShape() const;
     void Refresh();
 
     float radius = 0;  // 0: a box

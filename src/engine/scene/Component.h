@@ -91,6 +91,7 @@ public:
 private:
     friend class Node;
     friend class Scene;
+    bool NeedsSteps() const { return !started_ || updates_ || lateUpdates_; }
     void Wake();
     void Enable();
     void Disable();

@@ -1,0 +1,120 @@
+#include "engine/Game.h"
+
+#include <atomic>
+#include <ctime>
+#include <random>
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Random.h"
+#include "engine/layout/SceneLoad.h"
+#if __has_include("engine/net/HttpClient.h")
+#include "engine/net/HttpClient.h"
+#endif
+#include "engine/physics/Physics.h"
+#include "engine/scene/Guarded.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Tweener.h"
+#include "engine/storage/Preferences.h"
+
+namespace {
+
+Game* current = nullptr;
+
+std::filesystem::path InstalledAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+}  // namespace
+
+Game::Game(GameOptions options) : options_(std::move(options)) {
+    if (current) throw std::logic_error("only one Game can exist at a time");
+    if (options_.assetDir.empty()) options_.assetDir = InstalledAssets();
+    std::error_code ignored;  // the preferences report a folder they cannot use
+    std::filesystem::create_directories(options_.dataDir, ignored);
+    preferences_ = std::make_unique<Preferences>(options_.dataDir);
+
+    current = this;
+    Log::Open(options_.dataDir);
+    const std::uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
+    Log::Info("seed {}", seed);
+    Adopt(std::make_shared<RandomGenerator>(seed));
+    // Made first, so that they outlive everything that may still use them.
+    Own<MainThreadQueue>();
+    Own<Scene>();
+    Own<Scheduler>();
+}
+
+Game::~Game() {
+    Own<Scheduler>().Clear();
+    Own<Scene>().Clear();
+    while (!owned_.empty()) {
+        const std::shared_ptr<void> latest = std::move(owned_.back());
+        owned_.pop_back();
+        std::ranges::replace(slots_, latest.get(), nullptr);
+    }
+    preferences_.reset();
+    Log::Close();
+    current = nullptr;
+}
+
+Game& Game::Current() {
+    if (!current) throw std::logic_error("no Game exists");
+    return *current;
+}
+
+void Game::Step() {
+    Scene& scene = Own<Scene>();
+    Scheduler& scheduler = Own<Scheduler>();
+    scene.Tick(scheduler.Behind());
+#if __has_include("engine/net/HttpClient.h")
+    if (HttpClient* http = Find<HttpClient>()) Guarded(nullptr, [http] { http->Poll(); });
+#endif
+    scene.Update();
+    scheduler.RunDue();
+    Own<Tweener>().Step();
+    scene.LateUpdate();
+    Own<Physics>().Step();
+    MainThread().RunPosted();
+    Own<SceneLoad>().Advance();
+    scene.SettleLayout();
+    scene.FreeDestroyed();
+}
+
+Node& Game::Root() {
+    return Own<Scene>().Root();
+}
+
+#if __has_include("engine/net/HttpClient.h")
+HttpClient& Game::Http() {
+    return Own<HttpClient>();
+}
+#endif
+
+MainThreadQueue& Game::MainThread() {
+    return Own<MainThreadQueue>();
+}
+
+std::int64_t Game::UnixTime() const {
+    return options_.wallClock ? options_.wallClock() : std::time(nullptr);
+}
+
+void Game::NotifyQuit() {
+    Own<Scene>().Broadcast(&Component::OnQuit);
+}
+
+void Game::NotifyFocusLost() {
+    Own<Scene>().Broadcast(&Component::OnFocusLost);
+}
+
+size_t Game::NewSlot() {
+    static std::atomic<size_t> slots = 0;
+    return slots++;
+}
+
+void Game::Keep(size_t slot, std::shared_ptr<void> object) {
+    if (slots_.size() <= slot) slots_.resize(slot + 1);
+    slots_[slot] = object.get();
+    owned_.push_back(std::move(object));
+}

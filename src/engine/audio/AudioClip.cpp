@@ -1,0 +1,36 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "engine/Game.h"
+
+namespace {
+
+template <class Number>
+Number NumberAt(const std::string& bytes, size_t found, size_t offset) {
+    Number number = 0;
+    if (found != std::string::npos && found + offset + sizeof number <= bytes.size()) {
+        std::memcpy(&number, bytes.data() + found + offset, sizeof number);
+    }
+    return number;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
+    const std::filesystem::path file = Game::Current().AssetDir() / (std::string(path) + ".ogg");
+    std::error_code missing;
+    const auto size = file_size(file, missing);
+    if (missing) return nullptr;
+    std::string bytes(size, '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size));
+
+    // The length needs no decoding: the first header holds the rate, and the last page the number of samples.
+    const auto rate = NumberAt<std::uint32_t>(bytes, bytes.find("\x01vorbis"), 12);
+    const auto samples = NumberAt<std::int64_t>(bytes, bytes.rfind("OggS"), 6);
+    if (rate == 0 || samples <= 0) return nullptr;
+    return std::make_shared<AudioClip>(AudioClip{file, static_cast<float>(samples) / rate});
+}

@@ -1,0 +1,77 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr float kLongestDecodedSeconds = 10;
+
+int LevelOf(const AudioSource& source) {
+    return source.Volume() > 0 ? static_cast<int>(std::min(source.Volume(), 1.f) * MIX_MAX_VOLUME) : 0;
+}
+
+}  // namespace
+
+std::shared_ptr<Mixer> Mixer::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning("no sound device, playing in silence: {}", SDL_GetError());
+        return nullptr;
+    }
+    auto mixer = std::make_shared<Mixer>();
+    Mix_AllocateChannels(static_cast<int>(mixer->channels_.size()));
+    return mixer;
+}
+
+Mixer::~Mixer() {
+    Mix_FreeMusic(music_);
+    for (const auto& [file, chunk] : decoded_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop) {
+    if (clip.seconds > kLongestDecodedSeconds) {
+        streams_.push_back({&source, clip.file, loop});
+        return ChooseStream();
+    }
+    const auto [chunk, added] = decoded_.try_emplace(clip.file);
+    if (added) chunk->second = Mix_LoadWAV(clip.file.c_str());
+    const int channel = Mix_GroupAvailable(-1);
+    if (!chunk->second || channel < 0) return;
+    channels_.at(channel) = &source;
+    Mix_Volume(channel, LevelOf(source));
+    Mix_PlayChannel(channel, chunk->second, loop ? -1 : 0);
+}
+
+void Mixer::Stop(const AudioSource& source) {
+    for (size_t channel = 0; channel < channels_.size(); ++channel) {
+        if (channels_[channel] != &source) continue;
+        Mix_HaltChannel(static_cast<int>(channel));
+        channels_[channel] = nullptr;
+    }
+    if (std::erase_if(streams_, [&](const Stream& stream) { return stream.source == &source; })) ChooseStream();
+}
+
+void Mixer::ApplyVolumes() {
+    for (size_t channel = 0; channel < channels_.size(); ++channel) {
+        if (channels_[channel]) Mix_Volume(static_cast<int>(channel), LevelOf(*channels_[channel]));
+    }
+    ChooseStream();
+}
+
+void Mixer::ChooseStream() {
+    const auto audible = std::find_if(streams_.rbegin(), streams_.rend(), [](const Stream& stream) {
+        return stream.source->IsPlaying() && LevelOf(*stream.source) > 0;
+    });
+    const AudioSource* chosen = audible == streams_.rend() ? nullptr : audible->source;
+    if (chosen) Mix_VolumeMusic(LevelOf(*chosen));
+    if (std::exchange(streaming_, chosen) == chosen) return;
+    Mix_FreeMusic(music_);
+    music_ = chosen ? Mix_LoadMUS(audible->file.c_str()) : nullptr;
+    if (music_) Mix_PlayMusic(music_, audible->loop ? -1 : 1);
+}

@@ -1,0 +1,110 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/Game.h"
+#include "engine/scene/Guarded.h"
+
+namespace {
+
+constexpr float kDragThreshold = 24;
+
+template <class Event>
+void Tell(const ShownHandle<Node>& node, const Event& event) {
+    for (size_t i = 0; node && i < node->Components().size(); ++i) {
+        Component& component = *node->Components()[i];
+        Guarded(node, [&] { event(component); });
+    }
+}
+
+template <class Wants>
+Component* NearestThat(const Node* node, const Wants& wants) {
+    for (; node; node = node->Parent()) {
+        for (const auto& component : node->Components()) {
+            if (wants(*component)) return component.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TapMap::TapMap() : takers_(TapOrder(Game::Current().Root())) {
+    std::erase_if(takers_, [](const PlacedNode& placed) { return !TakesTaps(*placed.node); });
+}
+
+bool TapMap::TakesTaps(const Node& node) {
+    return node.blocks || std::ranges::any_of(node.Components(), [](const auto& part) { return part->TakesTaps(); });
+}
+
+Node* TapMap::At(Vec2 point) const {
+    for (auto placed = takers_.rbegin(); placed != takers_.rend(); ++placed) {
+        const auto& [node, look] = *placed;
+        const Rect area = Rect::Around(look.transform.position, glm::abs(node->Size() * look.transform.scale));
+        if (area.Contains(point) && look.clip.Contains(point)) return node;
+    }
+    return nullptr;
+}
+
+void Input::Press(Vec2 position) {
+    Cancel();
+    pressed_ = TapMap().At(position);
+    pressedAt_ = lastAt_ = position;
+    tapping_ = true;
+    if (focused_ && &focused_->GetNode() != pressed_.Get()) Focus(nullptr);
+    Tell(pressed_, [&](Component& component) { component.OnPointerDown({position, {}}); });
+}
+
+void Input::Move(Vec2 position) {
+    const PointerEvent event{position, position - std::exchange(lastAt_, position)};
+    const bool travelled = glm::length(position - pressedAt_) > kDragThreshold;
+    if (pressed_ && !dragged_ && travelled) TryBeginDrag({position, position - pressedAt_});
+    if (dragged_) {
+        Guarded(&dragged_->GetNode(), [&] { dragged_->OnDrag(event); });
+    } else if (pressed_ && travelled && !pressed_->CanvasRect().Contains(position)) {
+        EndPress();
+    }
+}
+
+void Input::TryBeginDrag(const PointerEvent& sincePress) {
+    dragged_ = NearestThat(pressed_, [&](const Component& component) { return component.WantsDrag(sincePress); });
+    if (!dragged_) return;
+    EndPress();
+    if (dragged_) Guarded(&dragged_->GetNode(), [&] { dragged_->OnBeginDrag(sincePress); });
+}
+
+void Input::Release(Vec2 position) {
+    if (position != lastAt_) Move(position);
+    const ShownHandle<Node> tapped = tapping_ ? pressed_ : nullptr;
+    Cancel();
+    if (!tapped) return;
+    // A window may have opened over it while the finger was down. A control that walked away still counts.
+    if (tapped->CanvasRect().Contains(position) && TapMap().At(position) != tapped.Get()) return;
+    Tell(tapped, [](Component& component) { component.OnTap(); });
+}
+
+void Input::Cancel() {
+    EndPress();
+    pressed_ = nullptr;
+    if (Component* dragged = std::exchange(dragged_, nullptr)) {
+        Guarded(&dragged->GetNode(), [&] { dragged->OnEndDrag({lastAt_, {}}); });
+    }
+}
+
+void Input::EndPress() {
+    if (std::exchange(tapping_, false)) Tell(pressed_, [](Component& component) { component.OnPointerUp(); });
+}
+
+void Input::Wheel(Vec2 position, float notches) {
+    Node* under = TapMap().At(position);
+    Guarded(under, [&] { NearestThat(under, [notches](Component& component) { return component.OnWheel(notches); }); });
+}
+
+void Input::Focus(InputField* field) {
+    if (focused_) focused_->ShowFocus(false);
+    focused_ = field;
+    if (focused_) focused_->ShowFocus(true);
+}

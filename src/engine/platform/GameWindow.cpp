@@ -1,0 +1,180 @@
+#include "engine/platform/GameWindow.h"
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/Game.h"
+#include "engine/audio/Mixer.h"
+#include "engine/draw/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Desktop.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Guarded.h"
+
+namespace {
+
+using Time = std::chrono::steady_clock;
+constexpr std::chrono::nanoseconds kStepTime(1'000'000'000 / Clock::kStepsPerSecond);
+constexpr int kMostStepsAFrame = 6;
+constexpr float kShareOfDisplay = 0.9f;
+
+// Sound and graphics drivers chatter on stderr while they are probed.
+class QuietStderr {
+public:
+    QuietStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStderr() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
+bool OpenVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back on a driver that shows nothing, which only counts when it was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
+
+struct GameWindow::Display {
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+};
+
+class GameWindow::Loop {
+public:
+    Loop(Display& display, Game& game)
+        : window_(*display.window), sdl_(*display.renderer), game_(game), input_(game.Own<Input>()), renderer_(sdl_) {}
+
+    void Run() {
+        Time::time_point due = Time::now();
+        while (!game_.QuitRequested()) {
+            for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+            // After a long stall the game carries on from where it was instead of racing to catch up.
+            due = std::max(due, Time::now() - kMostStepsAFrame * kStepTime);
+            for (const Time::time_point now = Time::now(); due <= now; due += kStepTime) game_.Step();
+            FollowFocus();
+            if (!(SDL_GetWindowFlags(&window_) & SDL_WINDOW_MINIMIZED)) DrawIfChanged();
+            std::this_thread::sleep_until(due);
+        }
+    }
+
+private:
+    Viewport WindowViewport() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(&window_, &width, &height);
+        return {width, height};
+    }
+
+    // SDL reports the first finger as the mouse too.
+    void OnEvent(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: return game_.Quit();
+            case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_.ForgetTextures();
+                shown_ = {};
+                return;
+            case SDL_MOUSEMOTION:
+                pointer_ = WindowViewport().ToCanvas({event.motion.x, event.motion.y});
+                return input_.Move(pointer_);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return;
+                pointer_ = WindowViewport().ToCanvas({event.button.x, event.button.y});
+                return event.button.state == SDL_PRESSED ? input_.Press(pointer_) : input_.Release(pointer_);
+            case SDL_MOUSEWHEEL: return input_.Wheel(pointer_, event.wheel.preciseY);
+            default:
+                if (InputField* field = input_.Focused()) Guarded(&field->GetNode(), [&] { OnTyping(event, *field); });
+        }
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& event) {
+        shown_ = {};
+        if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+        input_.Cancel();
+        game_.NotifyFocusLost();
+    }
+
+    void OnTyping(const SDL_Event& event, InputField& field) {
+        if (event.type == SDL_TEXTINPUT) field.Type(event.text.text);
+        if (event.type == SDL_TEXTEDITING) field.Compose(event.edit.text);
+        if (event.type != SDL_KEYDOWN) return;
+        const SDL_Keysym& key = event.key.keysym;
+        if (key.sym == SDLK_BACKSPACE) field.Backspace();
+        if (key.sym == SDLK_RETURN || key.sym == SDLK_ESCAPE) input_.Focus(nullptr);
+        if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+            const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
+            field.Type(pasted.get());
+        }
+    }
+
+    // The input method is on only while a field has the keyboard, and opens its candidates beside that field.
+    void FollowFocus() {
+        const InputField* field = input_.Focused();
+        if (field) {
+            const SDL_Rect area = WindowViewport().ToOutput(field->GetNode().CanvasRect());
+            SDL_SetTextInputRect(&area);
+        }
+        if (field && !SDL_IsTextInputActive()) SDL_StartTextInput();
+        if (!field && SDL_IsTextInputActive()) SDL_StopTextInput();
+    }
+
+    void DrawIfChanged() {
+        DrawList frame = DrawList::Of(game_.Root());
+        if (frame == shown_) return;
+        renderer_.Draw(frame);
+        SDL_RenderPresent(&sdl_);
+        shown_ = std::move(frame);
+    }
+
+    SDL_Window& window_;
+    SDL_Renderer& sdl_;
+    Game& game_;
+    Input& input_;
+    Renderer renderer_;
+    DrawList shown_;
+    Vec2 pointer_{};
+};
+
+GameWindow::GameWindow(const std::string& title) : display_(std::make_unique<Display>()) {
+    const QuietStderr quiet;
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!OpenVideo()) throw FatalError("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Vec2 size = kCanvasSize * std::min(1.f, Viewport(usable.w, usable.h).scale * kShareOfDisplay);
+    display_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            static_cast<int>(size.x), static_cast<int>(size.y),
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (display_->window) display_->renderer.reset(SDL_CreateRenderer(display_->window.get(), -1, 0));
+    if (!display_->renderer) throw FatalError(std::string("the window cannot be opened: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(display_->window.get(), 216, 440);
+}
+
+GameWindow::~GameWindow() {
+    display_.reset();
+    SDL_Quit();
+}
+
+void GameWindow::Run(Game& game) {
+    game.Own<Desktop>().attached = true;
+    {
+        const QuietStderr quiet;
+        if (auto mixer = Mixer::Open()) game.Adopt(std::move(mixer));
+    }
+    Loop(*display_, game).Run();
+}

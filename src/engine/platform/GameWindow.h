@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Game;
+
+// The window on the player's display, and the loop that plays the game in it.
+class GameWindow {
+public:
+    // Throws FatalError when there is no display.
+    explicit GameWindow(const std::string& title);
+    ~GameWindow();
+
+    // Until the player closes it or the game asks to quit.
+    void Run(Game& game);
+
+private:
+    class Loop;
+    struct Display;
+    std::unique_ptr<Display> display_;
+};

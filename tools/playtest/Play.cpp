@@ -1,0 +1,170 @@
+#include "playtest/Play.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "app/App.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/OffscreenCanvas.h"
+#include "engine/input/Input.h"
+#include "engine/layout/SceneLoad.h"
+#if __has_include("engine/net/HttpClient.h")
+#include "engine/net/HttpClient.h"
+#endif
+#include "engine/scene/Clock.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/ScrollView.h"
+#include "playtest/Screen.h"
+#include "playtest/Script.h"
+
+namespace {
+
+constexpr int kDragSteps = 12;
+
+Input& ThePointer() {
+    return Game::Current().Own<Input>();
+}
+
+}  // namespace
+
+Play::Play(PlayOptions options) : options_(std::move(options.app)) {
+    if (DataDir().empty()) options_.game.dataDir = temporary_.emplace().Path();
+    if (!options.save.empty()) {
+        create_directories(DataDir());
+        if (!Preferences(DataDir()).SetString("MarketInfo", options.save))
+            throw PlayFailure("the save cannot be stored");
+    }
+    Launch();
+}
+
+Play::~Play() = default;
+
+void Play::Launch() {
+    app_ = std::make_unique<App>(options_);
+    Step();
+    if (!WaitFor([] { return Game::Current().Own<SceneLoad>().Finished(); }))
+        throw PlayFailure("the game did not load");
+    Step();
+}
+
+void Play::Relaunch() {
+    app_->GetGame().NotifyQuit();
+    Crash();
+}
+
+void Play::Crash() {
+    app_.reset();
+    Launch();
+}
+
+void Play::Step() {
+    Game& game = app_->GetGame();
+    // While a request is out, game time passes at the real pace, so that its reply is not outrun.
+#if __has_include("engine/net/HttpClient.h")
+    if (HttpClient* http = game.Find<HttpClient>(); http && http->Busy())
+        http->WaitForActivity(1000 / Clock::kStepsPerSecond);
+#endif
+    game.Step();
+}
+
+void Play::Wait(float seconds) {
+    for (int steps = Clock::StepsIn(seconds); steps > 0; --steps) Step();
+}
+
+bool Play::WaitFor(const std::function<bool()>& done, float seconds) {
+    for (int steps = Clock::StepsIn(seconds); !done(); --steps) {
+        if (steps == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Play::Until(std::string_view name, float seconds) {
+    if (!WaitFor([&] { return Shown(name); }, seconds))
+        throw PlayFailure(fmt::format("{} did not show within {} s", name, seconds));
+}
+
+std::string Play::WhyNotTappable(Node& node) {
+    for (Node* above = node.Parent(); above; above = above->Parent()) {
+        ScrollView* scroll = above->Get<ScrollView>();
+        if (scroll && !above->CanvasRect().Contains(node.CanvasPosition())) scroll->Reveal(node);
+    }
+    const TapMap taps;
+    if (const Node* receiver = Screen::Receiver(node, taps)) return Screen::IsEnabled(*receiver) ? "" : "is disabled";
+    const Node* cover = taps.At(node.CanvasPosition());
+    return cover ? "is covered by " + Screen::PathOf(*cover) : "takes no taps where it is";
+}
+
+bool Play::CanTap(std::string_view name) {
+    return std::ranges::any_of(Screen::Matching(name), [this](Node* node) { return WhyNotTappable(*node).empty(); });
+}
+
+void Play::Tap(std::string_view name) {
+    for (Node* node : Screen::Matching(name)) {
+        if (WhyNotTappable(*node).empty()) return TapAt(node->CanvasPosition());
+    }
+    Tap(Get(name));
+}
+
+void Play::Tap(Node& node) {
+    const std::string problem = node.IsShown() ? WhyNotTappable(node) : "is hidden";
+    if (!problem.empty()) throw PlayFailure(fmt::format("{} {}", Screen::PathOf(node), problem));
+    TapAt(node.CanvasPosition());
+}
+
+void Play::TapAt(Vec2 position) {
+    ThePointer().Press(position);
+    ThePointer().Release(position);
+    Step();
+}
+
+void Play::Drag(Vec2 from, Vec2 to) {
+    ThePointer().Press(from);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        ThePointer().Move(from + (to - from) * (static_cast<float>(step) / kDragSteps));
+        Step();
+    }
+    ThePointer().Release(to);
+    Step();
+}
+
+void Play::Type(std::string_view text) {
+    InputField* field = ThePointer().Focused();
+    if (!field) throw PlayFailure("no field has the keyboard");
+    field->Type(text);
+    Step();
+}
+
+bool Play::Shown(std::string_view name) const {
+    return !Screen::Matching(name).empty();
+}
+
+Node& Play::Get(std::string_view name) const {
+    const std::vector<Node*> matches = Screen::Matching(name);
+    if (matches.empty()) throw PlayFailure(fmt::format("{} is not shown", name));
+    return *matches.front();
+}
+
+bool Play::Shows(std::string_view text) const {
+    return std::ranges::any_of(Screen::Texts(),
+                               [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+void Play::Expect(std::string_view text) const {
+    if (!Shows(text))
+        throw PlayFailure(fmt::format("no text contains \"{}\"; shown: {}", text, fmt::join(Screen::Texts(), " | ")));
+}
+
+void Play::Shot(const std::filesystem::path& file) {
+    if (!canvas_) canvas_ = std::make_unique<OffscreenCanvas>();
+    canvas_->Draw(DrawList::Of(Game::Current().Root()));
+    canvas_->SavePng(file);
+}
+
+void Play::Run(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    std::ostringstream answers;
+    RunScript(*this, lines, answers);
+}

@@ -1,0 +1,65 @@
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "playtest/Play.h"
+#include "playtest/Script.h"
+
+namespace {
+
+std::string ReadFile(const std::string& name) {
+    std::ifstream file(name);
+    if (!file) throw PlayFailure("cannot read " + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void PlayScript(const PlayOptions& options, const std::string& name) {
+    std::istringstream file(name == "-" ? "" : ReadFile(name));
+    Play play(options);
+    RunScript(play, name == "-" ? std::cin : file, std::cout);
+    Game::Current().NotifyQuit();
+}
+
+int Main(int argc, char** argv) {
+    PlayOptions options;
+    CLI::App commandLine("Plays Last Aisle without a display");
+    commandLine.require_subcommand(1)->fallthrough();
+    options.app.AddTo(commandLine);
+    commandLine
+        .add_option_function<std::string>(
+            "--save", [&](const std::string& name) { options.save = ReadFile(name); },
+            "A main save record to start from")
+        ->type_name("FILE");
+
+    std::string file;
+    CLI::App* script = commandLine.add_subcommand("script", "Runs a play script, starting on the title screen");
+    script->add_option("FILE", file, "- is stdin")->required();
+    script->callback([&] { PlayScript(options, file); });
+
+    CLI11_PARSE(commandLine, argc, argv);
+    RequireNoErrors();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    Log::EchoProblems(true);
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& error) {
+        const nlohmann::json answer = {{"error", error.what()}};
+        std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -74,12 +74,12 @@ private:
     Routine PaiQian01_Go(int type);
     Routine CountDownToNightfall();
     void ShowDaylight();
-    void TimeCall();
+    static void TimeCall();
     static void AddCoin();
     static void SettleAndSave();
 
     Handle<Text> mTxtDay, Txt_KoubeiLevel, Txt_CailiaoNum, Txt_District, Txt_Battle_Time;
-    Handle<Node> Dusk;
+    Handle<Node> Txt_Nightfall, Dusk;
     Handle<OKPanel> okPanel;
     ByTeam<Text> Txt_PaiQian_Text, Tex_PaiQian_Tiem;
     ByTeam<Image> PaiQian_Hight;

@@ -17,7 +17,6 @@ public:
     static inline Handle<YingYe> instance;
 
     void Bind(Binder& binder) override;
-    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 class Button;
-class Image;
 class Text;
 
 // The window in which a sudden, daily or story event is answered. It cannot be closed before that.
@@ -23,11 +22,12 @@ private:
     void ShowOptions();
     void LockUndecidedEndings();
     void Choose(size_t index);
-    void Pay(const EntryTableData& reward, size_t index) const;
+    void Pay(const EntryTableData& reward) const;
+    void AdvanceStory(const EntryTableData& reward, int vote) const;
     void ShowAnswered(bool answered);
 
     Handle<Text> txtItemName, txtDesc, TxtTalk, TxtInfo;
-    Handle<Image> Img_Scene;
+    std::vector<Handle<Node>> Kinds;  // the banners of a sudden, a daily and a story event
     Handle<Button> close, Btn_Continue;
     Handle<Node> txtCloseHint, _Desc, _Grid;
     std::vector<Handle<Button>> lstBtns;

@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 class Button;
-class Image;
 class Text;
 
 // The travelling merchant: a random lot of goods, and a slider on which to haggle over it.
@@ -32,10 +31,10 @@ private:
     bool IsRight() const;
 
     Handle<Button> BtnOut, BtnCancel, BtnAccept, BtnKanjia, BtnKanjiaState;
-    Handle<Text> txtPrice, txtTalk;
-    Handle<Image> Merchant;
+    Handle<Text> txtPrice;
     Handle<Node> Content, Slide, Region;
-    std::vector<Handle<Node>> sliderTimes;
+    std::vector<Handle<Node>> sliderTimes;  // a stamp for each hit
+    std::vector<Handle<Node>> Patter;       // what the merchant says, by KanjiaState
     StackList lstWupin;
     Bargain bargain_;
     float x = 0;  // where the marker starts

@@ -14,8 +14,7 @@ class DailyPaperUp : public Component {
 public:
     void Bind(Binder& binder) override;
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { HoldPause(); }
 
     void Open(ReportType type);
     void On_Click_OK();

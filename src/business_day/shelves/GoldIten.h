@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class Text;
+
 // A pooled coin that carries one sale's income to the coin counter.
 class GoldIten : public Component {
 public:
@@ -14,5 +16,6 @@ public:
     int Gold_Number = 0;
 
 private:
+    Handle<Text> Txt_Income;
     float Time = 1;  // of the flight
 };

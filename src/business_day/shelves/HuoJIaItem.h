@@ -8,6 +8,7 @@
 
 class Button;
 class Image;
+class Particles;
 class Text;
 struct WuPingInfo;
 
@@ -22,6 +23,7 @@ public:
     void Bind(Binder& binder) override;
     void Awake() override;
     void OnEnable() override { IiniData(); }
+    void OnDisable() override;
     void Update() override;
 
     // Tests the lock against the supermarket's level.
@@ -29,10 +31,8 @@ public:
     void OnClick_Shangjia();
     // Puts goods on the shelf, and the shelf into the save.
     void SetWuPinginfo(int ID, int Number, int Grade, int Price);
-    // Takes up a record that the save already holds.
+    // Takes up a record that the save already holds; null empties the shelf.
     void Set_Init_Wupinginfo(std::shared_ptr<WuPingInfo> saved);
-    // Forgets its goods, for a new run.
-    void Clear();
     // Sells `num` units.
     void SubWupinNum(int num);
 
@@ -45,14 +45,15 @@ public:
     std::shared_ptr<WuPingInfo> WuPingInfoDate;  // null until it is first stocked
 
 private:
-    void Up_Date();
-    void ShowGoods();
+    void SetState(ShangJiaItemState state);
+    void ShowGoods(int units);
 
     Handle<Text> Txt_Name, Txt_Number;
     Handle<Button> Btn_Shanjia;
     Handle<Image> Img_Breath;
     Handle<Collider> collider2D;
-    Handle<Node> TipCoin, CountTag, DustSheet, RestockSign;
+    Handle<Particles> TipCoin;
+    Handle<Node> CountTag, DustSheet, RestockSign;
     std::vector<Handle<Image>> Goods;  // the last one is sold first
     ShangJiaItemState ThisState = ShangJiaItemState::WeiJieSuo;
     float time = 0;  // phase of the pulse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -12,6 +13,8 @@ struct WuPingInfo;
 // The tile of every list of goods: picture, name and count, 205 pixels square.
 class ListingItem : public Component {
 public:
+    static constexpr std::string_view kTemplate = "Prefabs/Item/ListingItem";
+
     // A new tile that only displays, as the last child of `parent`.
     static ListingItem& Display(std::shared_ptr<WuPingInfo> stack, Node& parent);
 

@@ -24,16 +24,14 @@ public:
     void Genrerate(Node& parent);
     // Swaps what is on the shelf being stocked for the selected goods.
     void Item_Fill_in();
-    // Puts the saved goods back on their shelves; a game that has none saved gets its shelves filled.
+    // Gives every shelf what the save has for it; a game that has no shelves saved gets them filled.
     void Init_Item();
-    // After a run reset: empties the shelves and fills them afresh.
-    void Delete_Item();
+    // After a run reset the save has no shelves, so the old run's goods go and the new run's come.
+    void Delete_Item() { Init_Item(); }
 
     // In the order in which they open.
     static std::vector<HuoJIaItem*> Shelves();
 
 private:
-    void Genrerate_Item(std::shared_ptr<WuPingInfo> info, Node& parent);
-    void Destroy_Conten();
     void FillOpenShelves();
 };

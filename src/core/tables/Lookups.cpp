@@ -64,3 +64,7 @@ std::string GoodsIconPath(int itemId) {
 std::string ColouredItemName(int itemId) {
     return DataManager::Item_Colour(Data().ItemEntity.At(itemId).Grade, TextOf(itemId));
 }
+
+std::string GainedItemText(int itemId, int count) {
+    return DataManager::Item_Colour(Data().ItemEntity.At(itemId).Grade, fmt::format("{}*{}.", TextOf(itemId), count));
+}

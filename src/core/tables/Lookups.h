@@ -25,3 +25,5 @@ const StaffCareerData* FindCareerRow(int careerId);
 std::string GoodsIconPath(int itemId);
 // The item's name in the colour of its grade.
 std::string ColouredItemName(int itemId);
+// "name*count." in the same colour, as the tip log lists what was gained.
+std::string GainedItemText(int itemId, int count);

@@ -8,6 +8,7 @@
 #include "engine/draw/Fonts.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/SceneLoad.h"
+#include "stand_ins/ad_network/LocalAdNetwork.h"
 
 App::App(const Options& options) : game_(options.game) {
 #if __has_include("core/BuildSettings.h")
@@ -17,6 +18,7 @@ App::App(const Options& options) : game_(options.game) {
 #endif
 
     Data().bIsNoSDK = options.noSdk;
+    game_.Adopt<AdNetwork>(std::make_shared<LocalAdNetwork>());
     game_.Own<Fonts>();
     for (const auto add :
          {RegisterCore, RegisterBusinessDay, RegisterNightDefence, RegisterStaff, RegisterMeta, RegisterServices}) {

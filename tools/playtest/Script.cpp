@@ -7,7 +7,6 @@
 
 #include "core/save/LocalDataMgr.h"
 #include "engine/base/Log.h"
-#include "engine/data/Json.h"
 #include "playtest/Play.h"
 #include "playtest/Screen.h"
 
@@ -56,7 +55,7 @@ std::string Answer(Play& play, std::string_view line) {
     const std::string_view verb = line.substr(0, line.find(' ')), argument = Trimmed(line.substr(verb.size()));
     if (line == "texts") return Json(Screen::Texts()).dump();
     if (line == "controls") return Controls().dump();
-    if (line == "save") return ToJson(Market());
+    if (line == "save") return Saves().MarketJson();
     if (line == "relaunch") {
         play.Relaunch();
     } else if (verb == "tap" && !argument.empty()) {

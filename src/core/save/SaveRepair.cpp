@@ -175,7 +175,7 @@ void CompleteStory(MarKetInfo& market) {
 
     // The newspaper is a copy of a row; one that has lost its texts is taken from the table again.
     const int paperId = market.DayPaperData.Id;
-    if (paperId != 0 && !Data().MultlingualEntity.Contains(market.DayPaperData.TargetInfo)) {
+    if (paperId != 0 && market.DayPaperData.Story1.empty()) {
         market.DayPaperData = Data().EventBiaoEntity.At(paperId);
     }
 }

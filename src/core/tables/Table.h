@@ -61,6 +61,7 @@ public:
         const auto found = rows_.find(id);
         return found == rows_.end() ? nullptr : found->second;
     }
+    std::string_view TableName() const { return table_; }
     bool Contains(int id) const { return rows_.contains(id); }
 
     // False when the id is taken.

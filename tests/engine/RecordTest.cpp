@@ -1,0 +1,99 @@
+#include <array>
+
+#include <gmock/gmock.h>
+#include <tsl/ordered_map.h>
+
+#include "engine/data/Csv.h"
+#include "engine/data/Json.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Kind { Tin, Jar };
+
+struct Good {
+    int Id = 0;
+    std::string Note;
+    float Weight = 1;
+    Kind Packing = Kind::Tin;
+    RECORD(Id, Note, Weight, Packing)
+};
+
+struct Shelf {
+    bool Open = true;
+    std::optional<std::string> Label;
+    std::shared_ptr<Good> Front;
+    std::vector<Good> Goods;
+    std::array<int, 3> Slots{7, 8, 9};
+    tsl::ordered_map<std::string, int> Counts;
+    RECORD(Open, Label, Front, Goods, Slots, Counts)
+};
+
+TEST(Json, RoundTripsWithMemberAndKeyOrder) {
+    const std::string text =
+        R"({"Open":false,"Label":null,"Front":{"Id":-3,"Note":"\"罐\"\n","Weight":0.1,"Packing":1},)"
+        R"("Goods":[],"Slots":[1,2,3],"Counts":{"9":1,"10":2,"1":3}})";
+    EXPECT_EQ(ToJson(FromJson<Shelf>(text)), text);
+    EXPECT_THAT(ToJson(Good{}, EmptyText::AsNull), HasSubstr(R"("Note":null)"));
+}
+
+TEST(Json, WhatIsMissingKeepsItsStartValue) {
+    const auto shelf = FromJson<Shelf>(R"({"Retired":[1],"Goods":null,"Slots":[1],"Front":{"Id":4.0}})");
+    EXPECT_TRUE(shelf.Open);
+    EXPECT_THAT(shelf.Slots, ElementsAre(1, 8, 9));
+    EXPECT_EQ(shelf.Front->Id, 4);
+    EXPECT_EQ(shelf.Front->Weight, 1);
+}
+
+TEST(Json, WhatDoesNotFitIsNamed) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Goods":[{},{"Id":"x"}]})", R"(/Goods/1/Id: expected an integer, found "x")"},
+        {R"({"Front":{"Id":1.5}})", "/Front/Id: expected an integer"},
+        {R"({"Front":{"Id":2147483648}})", "smaller number"},
+        {R"({"Front":{"Weight":1e300}})", "smaller number"},
+        {R"({"Slots":[1,2,3,4]})", "/Slots/3"},
+        {R"({"Open":1)", "parse error"},
+        {"null", "expected a record"},
+        {"[]", "expected an object"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { FromJson<Shelf>(text); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
+TEST(Csv, ReadsWhatSpreadsheetsWrite) {
+    const auto rows = CsvSheet("Goods.csv",
+                               "\xEF\xBB\xBFNote,Id,Weight,Packing,Remark\r\n"
+                               "\"两行,\n\"\"罐头\"\"\",1,0.5,1,\r\n"
+                               ",,,,\r\n"
+                               " 空格 ,2,3,0,无")
+                          .Rows<Good>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Note, "两行,\n\"罐头\"");
+    EXPECT_EQ(rows[0].Weight, 0.5f);
+    EXPECT_EQ(rows[0].Packing, Kind::Jar);
+    EXPECT_EQ(rows[1].Note, " 空格 ");
+}
+
+TEST(Csv, AFaultNamesFileLineColumnAndValue) {
+    const std::string head = "Id,Note,Weight,Packing\n1,\"two\nlines\",1,0\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {head + "2x,,1,0\n", R"(Goods.csv, line 4, column Id: "2x" is not an integer)"},
+        {head + "2,,,0\n", R"(line 4, column Weight: "" is not a number)"},
+        {head + "2,,nan,0\n", "is not a number"},
+        {head + "2,,1\n", "line 4: 3 cells under 4 headings"},
+        {head + "2,\"open,1,0\n3,,1,0\n", "line 4: a quotation mark is never closed"},
+        {head + "2,\xB9\xDE,1,0\n", "line 4: this is not UTF-8"},
+        {"Id,Note\n1,a\n", "line 1: no column Weight"},
+        {"", "header row is missing"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { CsvSheet("Goods.csv", text).Rows<Good>(); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <map>
+#include <regex>
+
+#include "core/tables/Tables.h"
+#include "engine/Game.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Format.h"
+#include "engine/base/Numbers.h"
+#include "engine/draw/Picture.h"
+#include "playtest/check/Checks.h"
+
+namespace {
+
+using Match = std::match_results<std::string_view::const_iterator>;
+
+std::vector<Match> Matches(std::string_view text, const std::regex& pattern) {
+    using Iterator = std::regex_iterator<std::string_view::const_iterator>;
+    return {Iterator(text.begin(), text.end(), pattern), Iterator()};
+}
+
+// The ids inside `namespace text { ... }` or `namespace constant { ... }`, by name.
+std::multimap<std::string, int> NamedIds(std::string_view code, std::string_view space) {
+    static const std::regex kDefinition(R"((k\w+)\s*=?\s*\{?([\d,\s]+)\}?;)");
+    std::multimap<std::string, int> ids;
+    const std::string opening = fmt::format("namespace {} {{", space);
+    for (size_t at = code.find(opening); at != code.npos; at = code.find(opening, at + 1)) {
+        const size_t lineEnd = code.find('\n', at);
+        const bool isOneLine = lineEnd != at + opening.size();
+        const std::string_view block = code.substr(at, (isOneLine ? lineEnd : code.find("\n}", at)) - at);
+        for (const Match& definition : Matches(block, kDefinition)) {
+            const std::string numbers = definition[2];
+            for (const std::string_view piece : Split(numbers, ',')) {
+                if (const auto id = ParseNumber<int>(piece)) ids.emplace(definition[1], *id);
+            }
+        }
+    }
+    return ids;
+}
+
+// `rest` follows the first argument of a call.
+int FurtherArguments(std::string_view rest) {
+    int depth = 0, commas = 0;
+    for (const char c : rest) {
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if ((c == ')' || c == '}' || c == ']') && --depth < 0) break;
+        if (c == ',' && depth == 0) ++commas;
+    }
+    return commas;
+}
+
+void CheckTexts(std::string_view name, std::string_view code, const Tables& tables, Findings& findings) {
+    const auto ids = NamedIds(code, "text");
+    for (const auto& [label, id] : ids) {
+        findings.Expect(tables.MultlingualEntity.Contains(id), name, "text::{} ({}) has no row", label, id);
+    }
+    static const std::regex kFormatCall(R"(Format\(\s*TextOf\(text::(k\w+)\))");
+    for (const Match& call : Matches(code, kFormatCall)) {
+        const auto id = ids.find(call[1]);
+        const auto* row = id == ids.end() ? nullptr : tables.MultlingualEntity.Find(id->second);
+        if (!row) continue;
+        const int given = FurtherArguments({call[0].second, code.end()});
+        findings.Expect(PlaceholderCount(row->Chinese) == given, name, R"(text {} "{}" is given {} values)", row->Id,
+                        row->Chinese, given);
+    }
+}
+
+void CheckConstants(std::string_view name, std::string_view code, const Tables& tables, Findings& findings) {
+    for (const auto& [label, id] : NamedIds(code, "constant")) {
+        const ConstantData* row = tables.ConstantEntity.Find(id);
+        if (!findings.Expect(row, name, "constant::{} ({}) has no row", label, id)) continue;
+        const bool readAsInteger = code.find(fmt::format("ConstantInt(constant::{})", label)) != code.npos;
+        const bool fits = readAsInteger ? ParseNumber<int>(row->Value).has_value() : !row->Value.empty();
+        findings.Expect(fits, name, R"(constant::{} ({}) cannot be "{}")", label, id, row->Value);
+    }
+}
+
+bool ResourceExists(const std::string& path) {
+    return Picture::Load(path) || std::filesystem::exists(Game::Current().AssetDir() / (path + ".xml"));
+}
+
+// A path with a placeholder, or one that code goes on to extend, must at least begin some resource's path.
+bool BeginsAResource(const std::string& start) {
+    const std::filesystem::path prefix = Game::Current().AssetDir() / start;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path(), missing)) {
+        if (entry.path().string().starts_with(prefix.string())) return true;
+    }
+    return false;
+}
+
+void CheckPaths(std::string_view name, std::string_view code, Findings& findings) {
+    static const std::regex kPath(R"re("((?:Art|Effect|Icons|Prefabs|scenes|theme)/[^"{]*)(\{|"\)?\s*\+|"))re");
+    for (const Match& path : Matches(code, kPath)) {
+        const bool isWhole = path[2] == "\"" && !path[1].str().ends_with('/');
+        findings.Expect(isWhole ? ResourceExists(path[1]) : BeginsAResource(path[1]), name, "no resource {}",
+                        path[1].str());
+    }
+}
+
+void CheckClips(std::string_view name, std::string_view code, std::string_view sharedNames, Findings& findings) {
+    static const std::regex kPlayCall(R"re(Play(?:Effect|Music|MainMusic)\((?:"([^"]+)"|(?:Config::|(?=k))(\w+)))re");
+    for (const Match& call : Matches(code, kPlayCall)) {
+        std::string clip = call[1];
+        if (call[2].matched) {
+            const std::regex definition(fmt::format(R"re(\b{}(?:\[\])? = "([^"]+)")re", call[2].str()));
+            for (const std::string_view source : {sharedNames, code}) {
+                for (const Match& found : Matches(source, definition)) clip = found[1];
+            }
+        }
+        if (!clip.empty()) findings.Expect(AudioClip::Load("Music/" + clip) != nullptr, name, "no clip {}", clip);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> StringLiterals(std::string_view code) {
+    static const std::regex kCommentOrLiteral(R"re(//[^\n]*|'\\?.'|"((?:[^"\\\n]|\\.)*)")re");
+    std::vector<std::string> literals;
+    for (const Match& match : Matches(code, kCommentOrLiteral)) {
+        if (match[1].matched) literals.push_back(match[1]);
+    }
+    return literals;
+}
+
+void CheckSource(std::string_view name, std::string_view code, std::string_view sharedNames, const Tables& tables,
+                 Findings& findings) {
+    CheckTexts(name, code, tables, findings);
+    CheckConstants(name, code, tables, findings);
+    CheckPaths(name, code, findings);
+    CheckClips(name, code, sharedNames, findings);
+}

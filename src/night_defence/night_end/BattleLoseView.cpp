@@ -8,6 +8,7 @@
 #include "core/flow/GameTotalCtr.h"
 #include "core/flow/GameUI.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/DataManager.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
@@ -62,11 +63,13 @@ void BattleLoseView::OfferStaff() {
     night.Genrerate_Lose(*Content);
     Ads_Parent->SetActive(true);
     Btn_Look->SetInteractable(false);
+    Btn_Look->SetCaption("查看详情");
 }
 
 void BattleLoseView::In_Fill_in() {
     NightManager& night = NightManager::Instance();
     Btn_Look->SetInteractable(true);
+    Btn_Look->SetCaption("查看" + Data().GetYuanGongName(night._Next_Info->Name));
     const auto isTapped = [&](const BattleIconItem* icon) { return icon->_info->ID == night._Next_Info->ID; };
     if (std::ranges::any_of(night.Battle_Next_List, isTapped)) return;
 

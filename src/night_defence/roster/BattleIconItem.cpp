@@ -80,6 +80,8 @@ void BattleIconItem::PickForNight() {
 }
 
 void BattleIconItem::OfferForNextRun() {
+    // It does not stay on, so the same member can be offered again once a place is free.
+    toggle->SetOnQuietly(false);
     NightManager::Instance()._Next_Info = _info;
     BattleLoseView::Instance->In_Fill_in();
     Log::Info("保留到下周目生成");

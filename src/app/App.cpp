@@ -9,6 +9,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/SceneLoad.h"
 #include "stand_ins/ad_network/LocalAdNetwork.h"
+#include "stand_ins/share_target/ClipboardShare.h"
 
 App::App(const Options& options) : game_(options.game) {
 #if __has_include("core/BuildSettings.h")
@@ -19,6 +20,7 @@ App::App(const Options& options) : game_(options.game) {
 
     Data().bIsNoSDK = options.noSdk;
     game_.Adopt<AdNetwork>(std::make_shared<LocalAdNetwork>());
+    game_.Adopt<ShareTarget>(std::make_shared<ClipboardShare>());
     game_.Own<Fonts>();
     for (const auto add :
          {RegisterCore, RegisterBusinessDay, RegisterNightDefence, RegisterStaff, RegisterMeta, RegisterServices}) {

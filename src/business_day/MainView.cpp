@@ -52,15 +52,8 @@ void MainView::Bind(Binder& binder) {
     BIND(ItemPanel, Event_Cont, imgCoin, CoinLayer);
     BindTeams(binder);
 
-    BIND(ListingView, StashView, okPanel);
-    binder.Optional(YuanGongZhaoMuPanel, "YuanGongZhaoMuPanel");
-    binder.Optional(StaffManagement, "StaffManagement");
-    binder.Optional(_DispatchView, "DispatchView");
-    binder.Optional(_RegressionView, "RegressionView");
-    binder.Optional(UpgradesView, "UpgradesView");
-    binder.Optional(MonsterView, "MonsterView");
-    binder.Optional(warningPanel, "WarningMask");
-    binder.Optional(Night, "NightPanelUI");
+    BIND(ListingView, StashView, MonsterView, UpgradesView, YuanGongZhaoMuPanel, StaffManagement);
+    BIND(_DispatchView, _RegressionView, okPanel, warningPanel, Night);
 
     // A run may open on the night, and reach for this screen before it has ever been shown.
     Instance = this;
@@ -86,9 +79,9 @@ void MainView::Awake() {
     Btn_GuanLi->OnClick(this, &MainView::OnClick_GuanLi);
     Btn_JianZu->OnClick(this, &MainView::OnClick_Jianzu);
 
-    for (Node* screen : {_RegressionView.Get(), _DispatchView.Get(), Night.Get()}) {
-        if (screen) screen->WakeUp();
-    }
+    _RegressionView->WakeUp();
+    _DispatchView->WakeUp();
+    Night->WakeUp();
 
     const Handle<MainView> self = this;
     EventManager::Instance().AddEventListener(EventClass::ChaoshiUp, [self] {

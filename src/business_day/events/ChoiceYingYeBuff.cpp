@@ -33,7 +33,7 @@ std::string TextOrNothing(int textId) {
 }  // namespace
 
 void ChoiceYingYeBuff::Bind(Binder& binder) {
-    BIND(txtItemName, txtDesc, Kinds, _Grid, _Desc, TxtTalk, TxtInfo, close, Btn_Continue, txtCloseHint);
+    BIND(txtItemName, txtDesc, Kinds, _Grid, _Desc, TxtTalk, TxtInfo, close, Btn_Continue);
     binder.Field(lstBtns, "_Grid");
     if (lstBtns.size() != options_.size()) binder.Fail("an event has three options");
 }
@@ -119,5 +119,4 @@ void ChoiceYingYeBuff::ShowAnswered(bool answered) {
     _Grid->SetActive(!answered);
     _Desc->SetActive(answered);
     close->SetInteractable(answered);
-    txtCloseHint->SetActive(answered);
 }

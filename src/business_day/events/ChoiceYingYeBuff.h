@@ -29,7 +29,7 @@ private:
     Handle<Text> txtItemName, txtDesc, TxtTalk, TxtInfo;
     std::vector<Handle<Node>> Kinds;  // the banners of a sudden, a daily and a story event
     Handle<Button> close, Btn_Continue;
-    Handle<Node> txtCloseHint, _Desc, _Grid;
+    Handle<Node> _Desc, _Grid;
     std::vector<Handle<Button>> lstBtns;
     const EventBiaoData* data = nullptr;
     StoryOptions options_;

@@ -69,7 +69,7 @@ void RewardFirstShareOfDay() {
 void DailyPaperUp::Bind(Binder& binder) {
     BIND(Txt_Weather, Txt_Survivor, Txt_Locality, Txt_Day, Txt_Presitige, Txt_Ranking, Txt_Gold_Number, CoinRow);
     BIND(Btn_OK, close, btnShare);
-    binder.Optional(zhaomuPanel, "YuanGongZhaoMuPanel");
+    binder.Field(zhaomuPanel, "YuanGongZhaoMuPanel");
 }
 
 void DailyPaperUp::Awake() {

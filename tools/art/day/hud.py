@@ -63,6 +63,7 @@ def pictures():
     yield "Bubble", bubble()
     yield "MerchantBadge", merchant_badge()
     yield "EventPlate", svg(126, 126, disc(63, 66, 56, INK, 0), disc(63, 61, 56, CREAM), disc(63, 61, 46, dark(TEAL, 0.3), 3))
+    yield "Highlight", svg(96, 96, '<rect x="6" y="6" width="84" height="84" rx="24" fill="#FFFFFF30" stroke="#FFFFFF" stroke-width="10"/>')
     yield "GradeGlow", grade_glows()
     yield "StampDelivered", stamp("已交货", RED)
     yield "StampPaid", stamp("已领取", TEAL)

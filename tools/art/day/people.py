@@ -125,7 +125,7 @@ def held(f, x, y):
     return {
         "basket": can(x - 9, y + 6, RED, -12, 0.5) + stroke(f"M{x - 20} {y + 14}q20-26 40 0", INK, 4) + basket(x, y + 40, TEAL, 0.76),
         "tote": rod(f"M{x + 8} {y + 14}l12-22", MOSS, 6) + stroke(f"M{x - 11} {y + 12}q11-22 22 0", INK, 4) +
-                path(f"M{x - 18} {y + 10}h36l4 32h-44Z", CREAM, 4) + disc(x, y + 26, 7, RED, 0),
+                path(f"M{x - 18} {y + 10}h36l4 32h-44Z", CREAM, 4) + star(x, y + 27, 10, TEAL, 0),
         "case": block(x - 22, y + 7, 44, 32, CHESTNUT, 5) + rect(x - 4, y + 13, 8, 8, AMBER, 1, 2),
         "jerrycan": block(x - 16, y + 5, 34, 38, RED, 6) + stroke(f"M{x - 7} {y + 16}l14 18m0-18l-14 18", dark(RED, .4), 3),
         "cane": rod(f"M{x + 8} {y - 2}v52M{x + 8} {y - 2}q-8-12-16 0", WOOD, 4),

@@ -1,9 +1,7 @@
 #include "app/App.h"
 
 #include "app/components/Components.h"
-#if __has_include("core/BuildSettings.h")
 #include "core/BuildSettings.h"
-#endif
 #include "core/tables/DataManager.h"
 #include "engine/draw/Fonts.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -12,11 +10,9 @@
 #include "stand_ins/share_target/ClipboardShare.h"
 
 App::App(const Options& options) : game_(options.game) {
-#if __has_include("core/BuildSettings.h")
     BuildSettings& settings = game_.Own<BuildSettings>();
     if (!options.configFile.empty()) settings = BuildSettings::Load(options.configFile);
     settings.noSdk |= options.noSdk;
-#endif
 
     Data().bIsNoSDK = options.noSdk;
     game_.Adopt<AdNetwork>(std::make_shared<LocalAdNetwork>());

@@ -8,9 +8,7 @@
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/Random.h"
 #include "engine/layout/SceneLoad.h"
-#if __has_include("engine/net/HttpClient.h")
 #include "engine/net/HttpClient.h"
-#endif
 #include "engine/physics/Physics.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/Scene.h"
@@ -68,9 +66,7 @@ void Game::Step() {
     Scene& scene = Own<Scene>();
     Scheduler& scheduler = Own<Scheduler>();
     scene.Tick(scheduler.Behind());
-#if __has_include("engine/net/HttpClient.h")
     if (HttpClient* http = Find<HttpClient>()) Guarded(nullptr, [http] { http->Poll(); });
-#endif
     scene.Update();
     scheduler.RunDue();
     Own<Tweener>().Step();
@@ -86,11 +82,9 @@ Node& Game::Root() {
     return Own<Scene>().Root();
 }
 
-#if __has_include("engine/net/HttpClient.h")
 HttpClient& Game::Http() {
     return Own<HttpClient>();
 }
-#endif
 
 MainThreadQueue& Game::MainThread() {
     return Own<MainThreadQueue>();

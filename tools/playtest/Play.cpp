@@ -10,9 +10,7 @@
 #include "engine/draw/OffscreenCanvas.h"
 #include "engine/input/Input.h"
 #include "engine/layout/SceneLoad.h"
-#if __has_include("engine/net/HttpClient.h")
 #include "engine/net/HttpClient.h"
-#endif
 #include "engine/scene/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/ScrollView.h"
@@ -62,10 +60,8 @@ void Play::Crash() {
 void Play::Step() {
     Game& game = app_->GetGame();
     // While a request is out, game time passes at the real pace, so that its reply is not outrun.
-#if __has_include("engine/net/HttpClient.h")
     if (HttpClient* http = game.Find<HttpClient>(); http && http->Busy())
         http->WaitForActivity(1000 / Clock::kStepsPerSecond);
-#endif
     game.Step();
 }
 

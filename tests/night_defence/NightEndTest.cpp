@@ -1,0 +1,140 @@
+#include "core/save/Warehouse.h"
+#include "core/tables/DataManager.h"
+#include "core/tables/Lookups.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Clock.h"
+#include "night_defence/buffs/BuffManager.h"
+#include "night_defence/night_end/NightEnd.h"
+#include "night_defence/roster/NightManager.h"
+#include "night_defence/screen/NightPanelUI.h"
+#include "support/NightLoopTest.h"
+
+namespace {
+
+using NightEndTest = NightLoopTest;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+int SomeShelfGoods() {
+    return Data().mItem.First([](const ItemData& row) { return row.Type == GoodsType::kShelfGoods; })->Id;
+}
+
+std::vector<int> ChosenIds() {
+    std::vector<int> ids;
+    for (const auto& icon : NightManager::Instance().Battle_Next_List) ids.push_back(icon->_info->ID);
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(NightEndTest, MorningAgesCommissionsAndSetsTheNextNightfall) {
+    Launch();
+    MarKetInfo market;
+    market.CurrentDay = 1;
+    market.WorldTiem = 500;
+    market.Is_Battle = market.bIsDayShopOver = true;
+    market.DailyShopEvent = std::make_shared<WeiTuo>();
+    for (const auto& [key, days] : {std::pair{"a", 1}, {"b", 1}, {"c", 2}}) {
+        market.WeiTuoList[key] = std::make_shared<WeiTuo>(WeiTuo{.Time = days});
+    }
+
+    AdvanceToMorning(market);
+    EXPECT_EQ(market.Battle_Time, 500 + ConstantInt(10));
+    EXPECT_EQ(market.fTodayStartTime, 500);
+    EXPECT_FALSE(market.Is_Battle || market.bIsDayShopOver || market.DailyShopEvent);
+    ASSERT_EQ(market.WeiTuoList.size(), 1u);
+    EXPECT_EQ(market.WeiTuoList.at("c")->Time, 1);
+
+    AdvanceToMorning(market);
+    EXPECT_EQ(market.CurrentDay, 3);
+    EXPECT_EQ(market.Battle_Time, 500 + ConstantInt(11));
+}
+
+TEST_F(NightEndTest, ADropRowDrawsItsCountAndTheStoryBonusAddsOneToEachDraw) {
+    Enter();
+    const int dropId = Data().MonsterEntity.At(3).Drop;
+    const int draws = std::stoi(Data().DropEntity.At(dropId).DropType1);
+    for (DropConfigData& row : Data().mDropConfig.Sheet1) row.DropNum = 2;
+    BattleDropManager& drops = BattleDropManager::Instance();
+    for (const auto& [chance, each] : {std::pair{-1.f, 2}, {100.f, 3}}) {
+        BuffManager::Instance->fMonsterDropItemPerAdd = BuffManager::Instance->fMonsterDropMaterialPerAdd = chance;
+        drops.Drop_Dic.clear();
+        drops.Monster_Drop(dropId);
+        drops.Drop_Group_ID(2001);
+        int total = 0;
+        for (const auto& [item, count] : drops.Drop_Dic) total += count;
+        EXPECT_EQ(total, draws * each);
+    }
+}
+
+TEST_F(NightEndTest, EveryWayOfSurvivingPaysThatNightAndSaves) {
+    for (const std::string button : {"BattleWin/Btn_OK", "Btn_Ads_OK", "Btn_Revive"}) {
+        SCOPED_TRACE(button);
+        EnterAtNightfall();
+        StartNight();
+        const int goods = SomeShelfGoods();
+        const int factor = button == "Btn_Ads_OK" ? ConstantInt(168) : 1;
+        const int stock = WarehouseCount(goods) + 3 * factor;
+        const int materials = Market().MarketCaiLiao + (7 + Data().LevelEntity.At(1).RewardMaterial) * factor;
+        BattleDropManager::Instance().Drop_Dic = {{goods, 3}, {ItemId::kMaterials, 7}};
+        button == "Btn_Revive" ? LoseNight() : NightPanelUI::Instance->Open_BattleWin();
+
+        play->Tap(button);
+        EXPECT_TRUE(BattleDropManager::Instance().Drop_Dic.empty());
+        play->Crash();
+        EXPECT_EQ(Market().CurrentDay, 2);
+        EXPECT_EQ(WarehouseCount(goods), stock);
+        EXPECT_EQ(Market().MarketCaiLiao, materials);
+    }
+}
+
+TEST_F(NightEndTest, TheDefeatScreenTakesOneMemberAndASecondAfterTheVideo) {
+    EnterAtNightfall();
+    const StaffList staff = Market().CurrentHasYuanGongList;
+    staff[2]->Level = 9;
+    StartNight();
+    BattleDropManager::Instance().Drop_Dic[SomeShelfGoods()] = 5;
+    Surrender();
+    const auto offer = [&](int index) { play->Tap(Format("BattleLose/Content/BattleIcon_Item[{0}]", index)); };
+
+    offer(0);
+    offer(1);
+    EXPECT_THAT(ChosenIds(), ElementsAre(staff[0]->ID));
+    play->Tap("Ads_Parent");
+    offer(1);
+    offer(2);
+    EXPECT_THAT(ChosenIds(), ElementsAre(staff[0]->ID, staff[1]->ID));
+    play->Tap("FirstPlace/BattleIcon_Item");
+    offer(1);
+    EXPECT_THAT(ChosenIds(), ElementsAre(staff[1]->ID));
+    offer(2);
+    EXPECT_THAT(ChosenIds(), UnorderedElementsAre(staff[1]->ID, staff[2]->ID));
+
+    play->Tap("BattleLose/Btn_OK");
+    EXPECT_TRUE(BattleDropManager::Instance().Drop_Dic.empty());
+    const StaffList& next = Market().CurrentHasYuanGongList;
+    ASSERT_EQ(next.size(), 8u);
+    EXPECT_EQ(next[0]->ID, staff[1]->ID);
+    EXPECT_EQ(next[1]->Level, 9);
+}
+
+TEST_F(NightEndTest, TenDaysAndNightsInARow) {
+    Enter(R"("CurrentDay": 1, "MarketLevel": 50)");
+    for (int day = 1; day <= 10; ++day) {
+        SCOPED_TRACE(day);
+        ASSERT_EQ(Market().CurrentDay, day);
+        PlayUntilNightfall();
+        StartNight();
+        for (const char* slot : {"Slot6", "Slot7", "Slot8"}) {
+            if (!play->Shown("Roster/BattleIcon_Item")) break;
+            play->Tap("Roster/BattleIcon_Item");
+            play->Tap(slot);
+        }
+        // The defenders get their turn before the gun settles it.
+        play->Wait(20);
+        WinNight();
+        play->Tap(day % 2 ? "BattleWin/Btn_OK" : "Btn_Ads_OK");
+        CloseReport();
+        EXPECT_FALSE(Clock::Paused());
+    }
+}

@@ -44,6 +44,12 @@ void TipsManager::Clear() {
     ++TheLog().clearings;
 }
 
+std::vector<std::string> TipsManager::Lines() {
+    std::vector<std::string> texts;
+    for (const auto& line : TheLog().lines) texts.push_back(line.text);
+    return texts;
+}
+
 void TipsManager::Bind(Binder& binder) {
     binder.Sibling(scroll);
     BIND(Content, tipOrginal);

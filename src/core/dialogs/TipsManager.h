@@ -19,6 +19,8 @@ public:
     // Adds a line and scrolls to it. Lines written while the log is hidden are there when it next shows.
     static void Tip(std::string_view msg, EM_TipColor em_color);
     static void Clear();
+    // Oldest first, in view or not.
+    static std::vector<std::string> Lines();
 
     void Bind(Binder& binder) override;
     void Awake() override;

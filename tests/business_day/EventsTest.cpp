@@ -1,0 +1,215 @@
+#include "business_day/DayTest.h"
+#include "business_day/MainView.h"
+#include "business_day/events/Commissions.h"
+#include "business_day/events/StoryDraw.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+template <class Change>
+void ChangeEvents(DayEventType type, Change change) {
+    for (EventBiaoData& event : Data().mEventBiao.Sheet1) {
+        if (IsOfType(event, type)) change(event);
+    }
+}
+
+void SetSecond(DayEventType type, int second) {
+    ChangeEvents(type, [second](auto& event) { event.SecondDayDelay = second; });
+}
+
+void PostponeAllEvents() {
+    for (EventBiaoData& event : Data().mEventBiao.Sheet1) event.SecondDayDelay = 9999;
+}
+
+class EventsTest : public DayTest {
+protected:
+    void Answer(int option = 1) {
+        play->Tap(Format("Option{0}", option));
+        play->Tap("Btn_Continue");
+    }
+
+    std::string Title() { return play->Get<Text>("ChoiceYingYeBuff/txtItemName").GetText(); }
+
+    static void GoToNextStoryDay() { Market().CurrentDay = NextStoryEvent()->DayDelay; }
+
+    static void StartAnotherDay() {
+        MainView::Instance->SetActive(false);
+        MainView::Instance->SetActive(true);
+    }
+};
+
+TEST_F(EventsTest, EventsDueInTheSameSecondTakeTurnsWhileTimeStandsStill) {
+    for (const int second : {0, 4}) {
+        OpenShop(R"("CurrentDay": 3)", [second] {
+            PostponeAllEvents();
+            SetSecond(DayEventType::SuddenEvent, second);
+            SetSecond(DayEventType::DailyEvent, second);
+        });
+        std::vector<std::string> titles;
+        for (int shown = 0; shown < 4; ++shown) {
+            play->Until("Option1", 6);
+            EXPECT_FALSE(play->CanTap("ChoiceYingYeBuff/close"));
+            play->Wait(2);
+            EXPECT_EQ(Market().WorldTiem, second);
+            titles.push_back(Title());
+            Answer();
+        }
+        for (const auto* daily : DailyEventsOf(3)) EXPECT_THAT(titles, testing::Contains(TextOf(daily->TargetName)));
+        play->Wait(3);
+        EXPECT_FALSE(play->Shown("ChoiceYingYeBuff"));
+        EXPECT_EQ(Market().storyIndex, 0);
+    }
+}
+
+TEST_F(EventsTest, NoneComeOnTheFirstDayOrOnceTheirTimeHasPassed) {
+    for (const char* save : {R"("CurrentDay": 0)", R"("CurrentDay": 2, "WorldTiem": 3)"}) {
+        OpenShop(save, [] {
+            for (EventBiaoData& event : Data().mEventBiao.Sheet1) event.SecondDayDelay = 2;
+        });
+        play->Wait(6);
+        EXPECT_FALSE(play->Shown("ChoiceYingYeBuff")) << save;
+    }
+    EXPECT_EQ(DailyEventsOf(2).size(), 2u);
+}
+
+TEST_F(EventsTest, AStoryIsDrawnByWeightAndPaysTheRewardInItsPlace) {
+    Launch();
+    const auto& entries = Data().mEntryTable.Sheet1;
+    const EventBiaoData event{
+        .Desc1 = 1, .Desc2 = 2, .Reward1 = Format("{0},{1}", entries[0].ID, entries[1].ID), .Story1 = "11&30,12&70"};
+    int second = 0;
+    for (int draw = 0; draw < 1000; ++draw) {
+        const StoryOption option = GetOutBuff(event)[0];
+        ASSERT_EQ(option.reward, &entries.at(option.story - 11));
+        second += option.story == 12;
+    }
+    EXPECT_NEAR(second, 700, 60);
+    EXPECT_FALSE(GetOutBuff(event)[1].offered);
+    EXPECT_FALSE(GetStory({"0&5"}));
+}
+
+TEST_F(EventsTest, TheFightButtonBringsTheStoryForwardAndItIsPaidOnce) {
+    OpenShop("", [] {
+        PostponeAllEvents();
+        SetSecond(DayEventType::StoryEvent, 3);
+        GoToNextStoryDay();
+        for (EntryTableData& entry : Data().mEntryTable.Sheet1) {
+            entry = {.ID = entry.ID, .Desc = "账目", .Matrial = 7, .Gold = -30, .Reputation = 5, .Price = 12};
+        }
+    });
+    const MarKetInfo before = Market();
+    play->Run("tap Btn_Battle\n tap Option2\n expect 账目");
+    EXPECT_EQ(Market().MarketCoin, before.MarketCoin - 30);
+    EXPECT_EQ(Market().MarketCaiLiao, before.MarketCaiLiao + 7);
+    EXPECT_EQ(Market().Prestige_Number, 5);
+    EXPECT_EQ(Market().dicStoryIntegral["2"], 1);
+    EXPECT_EQ(BuffManager::Instance->fPriceAddPer, 12);
+
+    play->Run("tap ChoiceYingYeBuff/close\n wait 5\n tap Btn_Battle");
+    EXPECT_TRUE(play->Shown("MonsterView"));
+    EXPECT_EQ(Market().storyIndex, 1);
+    Relaunch();
+    EXPECT_EQ(BuffManager::Instance->fPriceAddPer, 12);
+}
+
+TEST_F(EventsTest, TheVotesDecideTheEndingAndOnlyItsOptionIsOpen) {
+    OpenShop("", PostponeAllEvents);
+    while (!IsEndingChoice(*NextStoryEvent())) {
+        GoToNextStoryDay();
+        StartAnotherDay();
+        play->Tap("Btn_Battle");
+        Answer(play->CanTap("Option2") ? 2 : 1);
+    }
+    GoToNextStoryDay();
+    StartAnotherDay();
+    play->Tap("Btn_Battle");
+    EXPECT_EQ(Market().nEndNum, 2);
+    EXPECT_FALSE(play->CanTap("Option1"));
+    EXPECT_FALSE(play->CanTap("Option3"));
+    Answer(2);
+
+    Relaunch();
+    EXPECT_FALSE(YingYe::instance->bIsStoryDay);
+}
+
+class CommissionTest : public EventsTest {
+protected:
+    void OpenOnWeekday(int weekday) {
+        OpenShop(R"("CurrentDay": 8)", [weekday] {
+            PostponeAllEvents();
+            ChangeEvents(DayEventType::GuildTask, [weekday](auto& task) { task.DayDelay = weekday; });
+        });
+        EmptyWarehouse();
+    }
+
+    void HandIn(const WeiTuo& commission, size_t line) {
+        const WuPingInfo& need = *commission.lstWupinNeed[line];
+        AddToWarehouse(need.WuPingID, need.WuPingNumber);
+        play->Tap(Format("Line{0}/BtnSend", line + 1));
+        play->Tap("ItemHintPanel/close");
+    }
+
+    static int Owned(int itemId) {
+        if (itemId == ItemId::kCoins) return Market().MarketCoin;
+        return itemId == ItemId::kMaterials ? Market().MarketCaiLiao : WarehouseCount(itemId);
+    }
+};
+
+TEST_F(CommissionTest, FourHandInsPayEachLineAndThreeAwards) {
+    OpenOnWeekday(1);
+    const auto task = Market().WeiTuoList.front().second;
+    play->Tap("Btn_GuildTask");
+
+    const std::string untouched = Saves().MarketJson();
+    play->Tap("Line1/BtnSend");
+    play->Expect(TextOf(10284));
+    EXPECT_EQ(Saves().MarketJson(), untouched);
+
+    const std::array awards{std::make_shared<WuPingInfo>(WuPingInfo{ItemId::kMaterials}), task->AwardItem1,
+                            task->AwardItem2, task->AwardItem3};
+    for (size_t line = 0; line < awards.size(); ++line) {
+        const WuPingInfo &need = *task->lstWupinNeed[line], &award = *awards[line];
+        std::map<int, int> expected;
+        for (const int item : {ItemId::kCoins, need.WuPingID, award.WuPingID}) expected[item] = Owned(item);
+        expected[ItemId::kCoins] += HandInPay(task->fProvideRatio, need.WuPingNumber, need.Price);
+        expected[award.WuPingID] += award.WuPingNumber;
+
+        HandIn(*task, line);
+        for (const auto& [item, count] : expected) EXPECT_EQ(Owned(item), count) << "line " << line << ", " << item;
+        EXPECT_FALSE(play->CanTap(Format("Line{0}/BtnSend", line + 1)));
+    }
+    EXPECT_THAT(Market().WeiTuoList, testing::IsEmpty());
+    EXPECT_FALSE(play->Shown("Btn_GuildTask"));
+    EXPECT_TRUE(play->Shown("Btn_DailyPurchase"));
+}
+
+TEST_F(CommissionTest, AGuildTaskComesOnItsWeekdayAndCanBeRefused) {
+    OpenOnWeekday(2);
+    EXPECT_FALSE(play->Shown("Btn_GuildTask"));
+
+    Market().CurrentDay = 9;
+    StartAnotherDay();
+    StartAnotherDay();
+    EXPECT_EQ(MainView::Instance->Event_Cont->ChildCount(), 4u);
+    play->Run("tap Btn_GuildTask\n tap btnNo");
+    EXPECT_THAT(Market().WeiTuoList, testing::IsEmpty());
+    EXPECT_EQ(MainView::Instance->Event_Cont->ChildCount(), 3u);
+}
+
+TEST_F(CommissionTest, TheDailyPurchaseKeepsItsProgressAndComesOnceADay) {
+    OpenOnWeekday(2);
+    play->Tap("Btn_DailyPurchase");
+    EXPECT_FALSE(play->Shown("btnNo"));
+    HandIn(*Market().DailyShopEvent, 2);
+
+    Relaunch();
+    play->Tap("Btn_DailyPurchase");
+    EXPECT_FALSE(play->CanTap("Line3/BtnSend"));
+    const auto purchase = Market().DailyShopEvent;
+    for (const size_t line : {0, 1, 3}) HandIn(*purchase, line);
+
+    Relaunch();
+    EXPECT_FALSE(play->Shown("Btn_DailyPurchase"));
+}
+
+}  // namespace

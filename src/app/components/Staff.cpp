@@ -10,6 +10,7 @@
 #include "staff/recruitment/ZhaoMuJieGuo.h"
 #include "staff/roster/AwakePage.h"
 #include "staff/roster/DetailPage.h"
+#include "staff/roster/GiftItem.h"
 #include "staff/roster/SendPage.h"
 #include "staff/roster/StaffManagement.h"
 
@@ -19,6 +20,7 @@ void RegisterStaff(ComponentRegistry& registry) {
     REGISTER(DetailPage);
     REGISTER(DispatchSelectView);
     REGISTER(DispatchView);
+    REGISTER(GiftItem);
     REGISTER(RegressionView);
     REGISTER(SendPage);
     REGISTER(StaffDetails);

@@ -4,15 +4,14 @@
 #include "core/dialogs/Toasts.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
-#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/Instantiate.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
 #include "staff/card/StaffDetails.h"
+#include "staff/roster/GiftItem.h"
 #include "staff/roster/StaffManagement.h"
 #include "staff/roster/Training.h"
 
@@ -44,34 +43,31 @@ void SendPage::RefreshItems() {
     txtDesc->SetText("");
     Content->DestroyChildren();
     for (const auto& [key, stack] : StashManager::Instance().MaterialDic) {
-        if (stack->WuPingNumber > 0) AddRow(stack);
+        if (stack->WuPingNumber <= 0) continue;
+        auto& tile = Instantiate<GiftItem>("Prefabs/Item/GiftItem", *Content);
+        tile.Init(stack, true);
+        if (!CurrentSelect) Refresh(tile);
     }
-    if (Content->ChildCount() > 0) Content->Child(0).Require<Toggle>().SetOn(true);
 }
 
-void SendPage::AddRow(const std::shared_ptr<WuPingInfo>& stack) {
-    Node& row = Instantiate("Prefabs/Item/GiftItem", *Content);
-    row.name = ToText(row.SiblingIndex());
-    row.At<Image>("Icon").SetPicture(GoodsIconPath(stack->WuPingID));
-    row.At<Text>("txtName").SetText(ColouredItemName(stack->WuPingID));
-    Text* count = &row.At<Text>("txtNum");
-    count->SetNumber(stack->WuPingNumber);
-    row.Require<Toggle>().OnChange([this, stack, count](bool on) {
-        if (!on) return;
-        CurrentSelect = stack;
-        selectedCount_ = count;
-        txtDesc->SetText(TextOf(Data().ItemEntity.At(stack->WuPingID).EffectDescr));
-    });
+void SendPage::Refresh(GiftItem& tile) {
+    CurrentSelect = &tile;
+    tile.TogSelf->SetOnQuietly(true);
+    txtDesc->SetText(TextOf(Data().ItemEntity.At(tile.wupinInfo->WuPingID).EffectDescr));
 }
 
 void SendPage::Send() {
     if (!CurrentSelect) return ShowToast(TextOf(text::kNoGiftSelected));
     Log::Info("员工增加属性，配表");
-    const ItemData& item = Data().ItemEntity.At(CurrentSelect->WuPingID);
-    ApplyGift(*staff, Data().EntryTableEntity.At(item.ItemEffect));
-    selectedCount_->SetNumber(--CurrentSelect->WuPingNumber);
+    const auto stack = CurrentSelect->wupinInfo;
+    ApplyGift(*staff, Data().EntryTableEntity.At(Data().ItemEntity.At(stack->WuPingID).ItemEffect));
+    --stack->WuPingNumber;
 
     Receiver->Show(staff.get());
     staffManager->RefreshTxt(staff);
-    if (CurrentSelect->WuPingNumber == 0) RefreshItems();
+    if (stack->WuPingNumber > 0) {
+        CurrentSelect->Init(stack, true);
+    } else {
+        RefreshItems();
+    }
 }

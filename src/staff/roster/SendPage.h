@@ -5,28 +5,28 @@
 #include "engine/scene/Component.h"
 
 class Button;
+class GiftItem;
 class StaffDetails;
 class StaffManagement;
 class Text;
-struct WuPingInfo;
 struct YuanGongInfo;
 
 // The gift page: one material from the warehouse for a lasting gain.
 class SendPage : public Component {
 public:
     void Init(std::shared_ptr<YuanGongInfo> yuangong);
+    // Selects a material and says what it does.
+    void Refresh(GiftItem& tile);
 
     void Bind(Binder& binder) override;
     void Awake() override;
 
 private:
     void RefreshItems();
-    void AddRow(const std::shared_ptr<WuPingInfo>& stack);
     void Send();
 
     std::shared_ptr<YuanGongInfo> staff;
-    std::shared_ptr<WuPingInfo> CurrentSelect;
-    Handle<Text> selectedCount_;
+    Handle<GiftItem> CurrentSelect;
 
     Handle<Button> btnClose, btnSend;
     Handle<Text> txtDesc;

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "playtest/Play.h"
 #include "playtest/Script.h"
+#include "playtest/check/Checks.h"
 
 namespace {
 
@@ -27,6 +28,15 @@ void PlayScript(const PlayOptions& options, const std::string& name) {
     Game::Current().NotifyQuit();
 }
 
+void Check(PlayOptions options) {
+    options.app.noSdk = true;
+    const Play play(options);
+    const Findings findings = CheckEverything();
+    std::cout << nlohmann::json{{"checks", findings.checks}, {"problems", findings.problems}} << std::endl;
+    for (const std::string& problem : findings.problems) std::cerr << problem << '\n';
+    if (!findings.problems.empty()) throw PlayFailure(fmt::format("{} checks failed", findings.problems.size()));
+}
+
 int Main(int argc, char** argv) {
     PlayOptions options;
     CLI::App commandLine("Plays Last Aisle without a display");
@@ -42,6 +52,10 @@ int Main(int argc, char** argv) {
     CLI::App* script = commandLine.add_subcommand("script", "Runs a play script, starting on the title screen");
     script->add_option("FILE", file, "- is stdin")->required();
     script->callback([&] { PlayScript(options, file); });
+
+    commandLine.add_subcommand("check", "Validates tables, layouts, resources, references and glyphs")->callback([&] {
+        Check(options);
+    });
 
     CLI11_PARSE(commandLine, argc, argv);
     RequireNoErrors();

@@ -4,13 +4,6 @@
 #include <string>
 #include <string_view>
 
-// The build's account with the ad network: Game::Current().Own<AdSettings>().
-struct AdSettings {
-    std::string appId = "a0000000000001";
-    std::string appKey = "00000000000000000000000000000000";
-    std::string placementId = "b0000000000001";
-};
-
 // A rewarded-video network, adopted by the game at start-up. It may call any handler from a thread of its own.
 class AdNetwork {
 public:

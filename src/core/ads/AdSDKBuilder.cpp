@@ -1,5 +1,6 @@
 #include "core/ads/AdSDKBuilder.h"
 
+#include "core/BuildSettings.h"
 #include "core/ads/AdNetwork.h"
 #include "core/dialogs/Toasts.h"
 #include "engine/Game.h"
@@ -18,9 +19,9 @@ void AdSDKBuilder::InitSDK() {
     network_ = game.Find<AdNetwork>();
     if (!network_) throw FatalError("The game was started without an ad network.");
 
-    const auto& settings = game.Own<AdSettings>();
-    JILIPlantform = settings.placementId;
-    network_->Init(settings.appId, settings.appKey,
+    const auto& settings = game.Own<BuildSettings>();
+    JILIPlantform = settings.ad_placement_id;
+    network_->Init(settings.ad_app_id, settings.ad_app_key,
                    [this, &queue = game.MainThread()](const std::string& placementId, const std::string& message) {
                        queue.Post([this, placementId, message] { onAdLoadFail(placementId, message); });
                    });

@@ -8,6 +8,10 @@
 #include "core/dialogs/TipsManager.h"
 #include "core/dialogs/Toasts.h"
 #include "core/flow/GameUI.h"
+#include "core/flow/GamePlay.h"
+#include "core/flow/WorldTimeManager.h"
+#include "business_day/YingYe.h"
+#include "night_defence/buffs/BuffManager.h"
 #include "core/resources/LoadedObject.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/NewRun.h"
@@ -29,27 +33,52 @@ StaffList StaffChosenForNextRun() {
     return chosen;
 }
 
-// Before the records change, so that nothing of the old game lands in the new.
+// Nothing of the old game may land in the new: no coin in flight, no customer, no monster.
 void ClearScreens() {
     for (const auto& coin : std::exchange(MainManager::Instance().Gold_List, {})) {
         if (coin) LoadedObject::PushObject(coin->GetNode());
     }
-    NightPanelUI& night = *GameUI::instance->mNightPanelUI;
-    night.ClearField();
-    night.SetActive(false);
+    if (YingYe::instance) YingYe::instance->DismissCustomers();
     if (BattleLoseView::Instance) BattleLoseView::Instance->SetActive(false);
+    const GameUI& game = *GameUI::instance;
+    game.mNightPanelUI->ClearField();
+    game.mNightPanelUI->SetActive(false);
+    game.mDayPanelUI->SetActive(false);
     TipsManager::Clear();
 }
 
-void ShowNewRun() {
+// What is worked out from the records and then kept in memory.
+void RereadRecords() {
     StashManager::Instance().DicDataUpDate();
     MonsterManager::Instance().UpData_MonsertNum();
-    if (MonsterView::Instance) MonsterView::Instance->Init();
+    BuffManager& buffs = *BuffManager::Instance;
+    buffs.ClearBuffWhenStart();
+    buffs.ClearBuffWhenDayLight();
+    buffs.UpdateStoryBuff();
+    buffs.UpdatePaperBuff();
+}
 
+void ReopenShop() {
     MainView& day = *GameUI::instance->mDayPanelUI;
-    day.SetActive(true);
+    if (MonsterView::Instance) MonsterView::Instance->Init();
     day.Update_Time_Tex();
+    if (Market().Is_Battle) WorldTimeManager::Instance->Stop_Time_Date();
+    day.SetActive(true);
     ListingManager::Instance().Delete_Item();
+}
+
+// The login does not wait for the server, so the screens may already show the record that has just been replaced.
+void ShowAdoptedSave() {
+    RereadRecords();
+    const GamePlay& router = *GamePlay::Instance;
+    router.mFirstUi->SetActive(false);
+    router.mGuideUi->SetActive(false);
+    if (GameUI::instance->IsShown()) {
+        ClearScreens();
+        GameUI::instance->Inspect_Time_YuanGon_Countdown();
+        ReopenShop();
+    }
+    GamePlay::Instance->Next_Start();
 }
 
 }  // namespace
@@ -62,9 +91,7 @@ void GameTotalCtr::Bind(Binder& binder) {
 void GameTotalCtr::Awake() {
     Instance = this;
     StashManager::Instance().DicDataUpDate();
-    Saves().BalancesChanged.Add([] {
-        if (MainView::Instance) MainView::Instance->UpDate_TexNum();
-    });
+    Saves().OnlineSaveAdopted.Add(ShowAdoptedSave);
     Saves().SaveFailed.Add([] { ShowToast("存档失败，请检查存储空间。稍后会自动重试"); });
 }
 
@@ -76,5 +103,6 @@ void GameTotalCtr::GameReset() {
     const StaffList carried = StaffChosenForNextRun();
     ClearScreens();
     StartNewRun(carried);
-    ShowNewRun();
+    RereadRecords();
+    ReopenShop();
 }

@@ -3,7 +3,6 @@
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Roster.h"
 
-// Routines are not saved, so the injuries of a loaded game need new ones.
 void GameUI::Inspect_Time_YuanGon_Countdown() {
     for (const auto& member : Market().CurrentHasYuanGongList) {
         if (member->em_healType == EM_HealType::hert) Star_YuanGon_Recover(member->ID);

@@ -27,6 +27,8 @@ public:
 
     // Counts the recovery of a member who has just been knocked out, by recruit id.
     void Star_YuanGon_Recover(int ID);
+    // Routines are not saved, so the injuries of a loaded game need new ones.
+    void Inspect_Time_YuanGon_Countdown();
 
     Handle<MainView> mDayPanelUI;
     Handle<NightPanelUI> mNightPanelUI;
@@ -37,7 +39,6 @@ public:
     Handle<Node> Battle_Loding;
 
 private:
-    void Inspect_Time_YuanGon_Countdown();
     static Routine YuanGon_Recover(int ID);
 
     Handle<Button> btnSetting;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +20,5 @@ std::vector<std::string> StringLiterals(std::string_view code);
 // How many values a text needs: one more than its highest placeholder.
 int PlaceholderCount(std::string_view text);
 
-// Everything, on the running game's assets.
-Findings CheckEverything(const std::filesystem::path& sourceDir);
+// Everything, on the running game's assets and the sources it was built from.
+Findings CheckEverything();

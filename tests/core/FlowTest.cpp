@@ -1,0 +1,111 @@
+#include "core/audio/AudioManager.h"
+#include "core/audio/MusicHelper.h"
+#include "core/flow/GameTotalCtr.h"
+#include "core/flow/GameUI.h"
+#include "core/flow/WorldTimeManager.h"
+#include "core/save/DataProcess.h"
+#include "core/save/LocalDataMgr.h"
+#include "core/save/Warehouse.h"
+#include "support/FullDisk.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class Flow : public PlayTest {
+protected:
+    static float StoredClock() { return DataProcess::GetJson<MarKetInfo>("MarketInfo").value().WorldTiem; }
+};
+
+TEST_F(Flow, TheClockWaitsForTheLoginAndSavesOnEveryFifthTick) {
+    Launch(Offline(PastTutorial()));
+    play->Wait(3);
+    EXPECT_EQ(Market().WorldTiem, 0);
+
+    play->Tap("BtnLogin");
+    EXPECT_FALSE(play->Shown("BtnLogin"));
+    WorldTimeManager::Instance->Start_Time_Date();
+    play->Wait(3.5f);
+    WorldTimeManager::Instance->Stop_Time_Date();
+    play->Wait(3);
+    EXPECT_EQ(Market().WorldTiem, 3);
+
+    WorldTimeManager::Instance->Start_Time_Date();
+    play->Wait(1.5f);
+    EXPECT_EQ(StoredClock(), 0);
+    play->Wait(1);
+    EXPECT_EQ(StoredClock(), 5);
+}
+
+TEST_F(Flow, TheClockStaysStoppedWhileANightIsPending) {
+    Enter(R"("Is_Battle": true, "WorldTiem": 180)");
+    play->Wait(3);
+    EXPECT_EQ(Market().WorldTiem, 180);
+}
+
+TEST_F(Flow, AFinishedTutorialThatStillCountsAsFirstGameOpensTheDay) {
+    Launch(Offline(R"({"IsFirstGame": true, "Guide_Node": [true, true, true, true, true]})"));
+    play->Tap("BtnLogin");
+    EXPECT_TRUE(play->CanTap("Btn_Battle"));
+}
+
+TEST_F(Flow, AnInjuryHealsOnFromItsSavedTime) {
+    Enter();
+    Market().CurrentHasYuanGongList[0]->em_healType = EM_HealType::hert;
+    Market().CurrentHasYuanGongList[0]->Hear_Recover_Time = 4;
+    play->Relaunch();
+    play->Tap("BtnLogin");
+
+    const YuanGongInfo& member = *Market().CurrentHasYuanGongList[0];
+    play->Wait(2.8f);
+    EXPECT_EQ(member.em_healType, EM_HealType::hert);
+    play->Wait(0.4f);
+    EXPECT_EQ(member.em_healType, EM_HealType::good);
+    EXPECT_EQ(member.Hear_Recover_Time, 100);
+}
+
+TEST_F(Flow, ThePlayerHearsOnceOfADamagedSaveAndOfAFailedOne) {
+    Launch(Offline("{broken"));
+    play->Tap("SaveNotice/Btn_Close");
+    play->Relaunch();
+    EXPECT_FALSE(play->Shown("SaveNotice"));
+
+    const FullDisk fullDisk;
+    Saves().Save_locality_Data();
+    play->Expect("存档失败");
+}
+
+TEST_F(Flow, AResetStartsAPlayableDay) {
+    Enter(R"("CurrentDay": 7, "WorldTiem": 900, "Battle_Time": 900, "Is_Battle": true)");
+    GameTotalCtr::Instance->GameReset();
+    play->Wait(2.5f);
+    EXPECT_EQ(Market().WorldTiem, 2);
+    EXPECT_FALSE(Market().HuoJiaWupinDic.empty());
+    EXPECT_TRUE(play->Shown("MainView"));
+}
+
+TEST_F(Flow, AnAdoptedOnlineSaveTakesOverTheScreen) {
+    Enter();
+    play->Wait(8);
+    Saves().Login_Data(PastTutorial(R"("CurrentDay": 9, "MarketCoin": 424242, "WorldTiem": 500, "Battle_Time": 600,
+        "WuPingDic": {"1101": {"WuPingNumber": 50}}, "HuoJiaWupinDic": {"0": {"WuPingID": 1104, "WuPingNumber": 7}})"));
+    play->Step();
+    play->Expect("424242");
+    EXPECT_EQ(WarehouseCount(1101), 50);
+    ASSERT_EQ(Market().HuoJiaWupinDic.size(), 1u);
+    EXPECT_EQ(Market().HuoJiaWupinDic.at("0")->WuPingNumber, 7);
+    play->Wait(2.5f);
+    EXPECT_EQ(Market().WorldTiem, 502);
+}
+
+TEST_F(Flow, LeavingTheTitleKeepsItsVolumeAndTheSwitchesAreRemembered) {
+    Enter();
+    EXPECT_FALSE(AudioManager::Instance->MainSources.IsPlaying());
+    MusicHelper::GetInstance().SetAudioYinXiao(false);
+    MusicHelper::GetInstance().SetAudioBackgroundVolumns(1.5f);
+    play->Relaunch();
+    EXPECT_EQ(AudioManager::Instance->MainSources.Volume(), 0.8f);
+    EXPECT_EQ(MusicHelper::GetInstance().AudioSourceEffectValue(), 0);
+    EXPECT_EQ(MusicHelper::GetInstance().AudioBackGroundVolume(), 0.9f);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <fstream>
+
+#include "core/events/EventManager.h"
+#include "core/save/LocalDataMgr.h"
+#include "core/save/Roster.h"
+#include "core/tables/DataManager.h"
+#include "core/tables/Lookups.h"
+#include "core/util/Time.h"
+#include "core/util/Util.h"
+#include "engine/base/Errors.h"
+#include "support/RulesTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using TableRules = RulesTest;
+
+TEST(TableFiles, ABadCellOrARepeatedIdStopsTheStart) {
+    const TemporaryFolder data, assets;
+    std::filesystem::copy(Game({.dataDir = data.Path()}).AssetDir() / "tables", assets.Path() / "tables");
+    const std::pair<std::string, std::string> cases[] = {
+        {"1,,60,0\n2,,9O,0\n", R"(FightLevel.csv, line 3, column Exp: "9O" is not an integer)"},
+        {"1,,60,0\n1,,90,0\n", R"(FightLevel.csv, line 3, column Id: "1" is the id of an earlier row)"},
+    };
+    for (const auto& [rows, message] : cases) {
+        std::ofstream(assets.Path() / "tables/FightLevel.csv") << "Id,cehuabeizhu,Exp,Population\n" << rows;
+        const Game game({.dataDir = data.Path(), .assetDir = assets.Path()});
+        EXPECT_THAT([] { Data(); }, ThrowsMessage<FatalError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(TableRules, LookupsAtTheirEdges) {
+    EXPECT_THAT([] { TextOf(-1); }, ThrowsMessage<DataError>(HasSubstr("Multilingual.csv has no row -1")));
+    EXPECT_EQ(Data().Get_District(5), TextOf(11029));
+    EXPECT_EQ(Data().Get_District(6) + Data().Get_District(-1) + DataManager::Item_Colour(0, "米"), "");
+
+    const StaffCareerData& last = Data().mStaffCareer.Sheet1.back();
+    EXPECT_EQ(&Data().StaffCareerEntity.At(last.CareerType),
+              Data().mStaffCareer.First([&](auto& row) { return row.CareerType == last.CareerType; }));
+
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(DataManager::GetRandom(3, 5));
+    EXPECT_THAT(drawn, ElementsAre(3, 4, 5));
+}
+
+TEST_F(TableRules, DropsAreDistinctAndAShortGroupIsReported) {
+    Data().mDropConfig.Sheet1 = {{.Id = 1, .DropGroup = 9}, {.Id = 2, .DropGroup = 8}, {.Id = 3, .DropGroup = 9}};
+    DropData& drop = Data().mDrop.Sheet1[0];
+    for (const char* countAndGroup : {"2,9", "3,9"}) {
+        drop.DropType1 = countAndGroup;
+        const auto entries = Data().GetDrops(drop.Id);
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0]->Id * entries[1]->Id, 3);
+    }
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre("CHECK:表格数据配少了"));
+}
+
+TEST_F(TableRules, LongSpeechIsCutByCharacters) {
+    const std::string thirteen = "一二三四五六七八九十甲乙丙";
+    for (const auto& [line, shown] : {std::pair(thirteen + "丁戊", thirteen + "丁戊"),
+                                      std::pair(thirteen + "丁戊己", thirteen + "...")}) {
+        for (MultilingualData& row : Data().mMultilingual.Sheet1) row.Chinese = line;
+        EXPECT_EQ(Data().Get_Bullbe_Text(true), shown);
+    }
+}
+
+TEST_F(TableRules, CandidatesLeaveOutTheEmployedAndTakeInGiftCodeRows) {
+    const auto rowsOf = [](RecruitType type) {
+        return Data().mStaffRecruit.Where([&](auto& row) { return row.RecruitType == type; });
+    };
+    const auto normal = rowsOf(RecruitType::Putong);
+    const int gift = rowsOf(RecruitType::GaoJi)[0]->Id;
+    Market().YuanGon_ID_List = {gift};
+    for (size_t i = 1; i < normal.size(); ++i) Market().CurrentHasYuanGongList.push_back(Data().GetYuanGongInfo(*normal[i]));
+
+    const StaffList candidates = Data().GetZhaoMuInfo(5, RecruitType::Putong);
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ((std::set{candidates[0]->ID, candidates[1]->ID}), (std::set{normal[0]->Id, gift}));
+    EXPECT_EQ(NoticeOf(RecruitType::Putong).ZhaoPingYuanGongInfoList, candidates);
+}
+
+TEST(StaffAttributes, AddFlatBonusesBeforePercentagesAndRound) {
+    const YuanGongInfo member{.CollectionEfficiency = 9,
+                              .StaffEffect = {{.Att1 = 5, .Hp2 = 50}, {.Att2 = 10, .CollateralDamageBySelf = 2}},
+                              .nAttack = 20,
+                              .nHp = 3,
+                              .AddDamageBySelf = 0.5f};
+    using enum EM_StaffAttrType;
+    for (const auto& [type, value] : {std::pair(attack, 28), {hp, 5}, {collect, 9}, {CollateralDamageBySelf, 3}}) {
+        EXPECT_EQ(DataManager::GetStaffAttr(type, member), value);
+    }
+}
+
+TEST(Helpers, ParseListsAndTellTheTime) {
+    EXPECT_THAT(Util::ParseStringToIntList("3,abc,,5"), ElementsAre(3, 5));
+    EXPECT_THROW(Util::ParseStringToIntList("7&x", '&'), DataError);
+    EXPECT_THAT(Util::ParseStringToStringList("a,,b"), ElementsAre("a", "", "b"));
+    EXPECT_EQ(FormatCountdown(3725.9f), "2:5");
+    EXPECT_EQ(FormatCountdown(-4), "0:0");
+
+    constexpr int kMidnightInBeijing = 1704038400;
+    EXPECT_EQ(DayStart(kMidnightInBeijing + 86399), kMidnightInBeijing);
+    EXPECT_EQ(DayStart(kMidnightInBeijing - 1), kMidnightInBeijing - 86400);
+}
+
+using Events = RulesTest;
+
+TEST_F(Events, AListenerThatThrowsDoesNotStopTheNext) {
+    EventManager& events = EventManager::Instance();
+    int heard = 0;
+    events.AddEventListener(EventClass::BattleUp, [] { throw std::runtime_error("broken"); });
+    events.AddEventListener(EventClass::BattleUp, [&] { ++heard; });
+    events.TriggerEvent(EventClass::BattleUp);
+    events.TriggerEvent(EventClass::PaiQianUp);
+    EXPECT_EQ(heard, 1);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "core/tables/DataManager.h"
+#include "playtest/check/Checks.h"
+#include "support/RulesTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+using Check = RulesTest;
+
+TEST_F(Check, FindsBrokenRows) {
+    Tables tables;
+    tables.SetEntity(Game::Current().AssetDir() / "tables");
+    tables.mDropConfig.Sheet1[0].ItemID = 77777;
+    tables.mStaffCareer.Sheet1[0].Advancement = "88888";
+    tables.mAchieve.Sheet1[0].Reward = "1001";
+    tables.mMultilingual.Sheet1[0].Chinese = "<color=#4FE602>{0";
+    tables.StaffName.Sheet1[0].ArtPath = "Icons/Nobody";
+
+    Findings findings;
+    CheckTables(tables, findings);
+    EXPECT_THAT(findings.problems,
+                IsSupersetOf({HasSubstr("ItemID 77777 is no row of Item.csv"), HasSubstr("Advancement 88888"),
+                              HasSubstr("needs 2 integers"), HasSubstr("broken placeholder"),
+                              HasSubstr("no picture Icons/Nobody")}));
+}
+
+TEST_F(Check, FindsWhatCodeNamesInVain) {
+    constexpr std::string_view kCode = R"(
+namespace text {
+constexpr int kCoins = 1001;
+constexpr int kGone = 77777;
+}
+namespace constant {
+constexpr int kLost = 88888;
+}
+void Show() {
+    label.SetText(Format(TextOf(text::kCoins), Sum(1, 2)));
+    icon.SetPicture("Icons/Coin");
+    icon.SetPicture("Icons/Nothing");
+    icon.SetPicture(fmt::format("Icons/Goods/{}", id));
+    music.PlayEffect(Config::Silence);
+})";
+    Findings findings;
+    CheckSource("Show.cpp", kCode, R"(Silence = "无声";)", Data(), findings);
+    EXPECT_THAT(findings.problems,
+                UnorderedElementsAre(HasSubstr("text::kGone"), HasSubstr("is given 1 values"),
+                                     HasSubstr("constant::kLost"), HasSubstr("Icons/Nothing"), HasSubstr("无声")));
+}
+
+}  // namespace

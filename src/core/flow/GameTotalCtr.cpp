@@ -85,7 +85,6 @@ void ShowAdoptedSave() {
 
 void GameTotalCtr::Bind(Binder& binder) {
     BIND(SaveNotice);
-    binder.Optional(BulletPrefabs, "BulletPrefabs");
 }
 
 void GameTotalCtr::Awake() {

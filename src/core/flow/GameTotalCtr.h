@@ -14,8 +14,6 @@ public:
     // Ends the run and starts the next, with the staff chosen on the defeat screen.
     void GameReset();
 
-    Handle<Node> BulletPrefabs;  // the parent of pooled projectiles and effects
-
 private:
     Handle<Node> SaveNotice;
 };

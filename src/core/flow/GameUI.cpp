@@ -12,17 +12,12 @@
 void GameUI::Bind(Binder& binder) {
     instance = this;
     BIND(mCommonUI, okPanel);
-    binder.Optional(mDayPanelUI, "mDayPanelUI");
-    binder.Optional(mNightPanelUI, "mNightPanelUI");
-    binder.Optional(mEventWindow, "mEventWindow");
-    binder.Optional(mSettingUI, "mSettingUI");
-    binder.Optional(Battle_Loding, "Battle_Loding");
-    binder.Optional(btnSetting, "btnSetting");
+    BIND(mDayPanelUI, mNightPanelUI, mEventWindow, mSettingUI, Battle_Loding, btnSetting);
 }
 
 void GameUI::Awake() {
-    if (mDayPanelUI) mDayPanelUI->SetActive(true);
-    if (btnSetting) OpenOnClick(*btnSetting, mSettingUI);
+    mDayPanelUI->SetActive(true);
+    OpenOnClick(*btnSetting, mSettingUI);
 }
 
 void GameUI::ShowConmmonUIInfo(std::string_view Title, std::string_view Content, bool IsReward) {

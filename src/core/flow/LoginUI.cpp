@@ -15,10 +15,7 @@ void LoginUI::Bind(Binder& binder) {
     Instance = this;
     BIND(BtnLogin, BtnSetting, BtnArchievements, BtnRank, Btn_16, Btn_Stats, Btn_Thank);
     BIND(MDescWinds, itemHintPanel);
-    binder.Optional(mSettingUI, "mSettingUI");
-    binder.Optional(mAchievement, "mAchievement");
-    binder.Optional(mStatsView, "mStatsView");
-    binder.Optional(mThankView, "mThankView");
+    BIND(mSettingUI, mAchievement, mStatsView, mThankView);
 }
 
 void LoginUI::Awake() {

@@ -25,7 +25,7 @@ void SceneLoad::Now(std::string path) {
 }
 
 float SceneLoad::Progress() const {
-    constexpr float kProgress[] = {0, 0.3f, 0.6f, 0.9f, 1};
+    constexpr float kProgress[] = {0, 0.45f, 0.9f, 1};
     return kProgress[static_cast<int>(stage_)];
 }
 
@@ -38,9 +38,7 @@ void SceneLoad::Advance() {
             break;
         case Stage::Build:
             layout_ = std::make_unique<LayoutInstance>(game.Own<Layouts>().Document(path_), game.Root());
-            stage_ = Stage::Bind;
-            break;
-        case Stage::Bind:
+            // In the same step, or lists would be arranged before they have read their settings.
             layout_->Bind();
             stage_ = Stage::Held;
             break;

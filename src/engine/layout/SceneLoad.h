@@ -28,7 +28,7 @@ public:
     void Advance();
 
 private:
-    enum class Stage { Read, Build, Bind, Held, Done };
+    enum class Stage { Read, Build, Held, Done };
 
     void Activate();
 

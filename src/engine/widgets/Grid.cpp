@@ -7,11 +7,12 @@ void Grid::Bind(Binder& binder) {
     BIND(columns, cell, gap, padding);
     if (columns < 1) binder.Fail("a grid has at least one column");
     GetNode().PreferContentSize(1);
+    bound_ = true;
     OnChildrenChanged();
 }
 
 void Grid::OnChildrenChanged() {
-    Scene::Current().RequestArrange(*this);
+    if (bound_) Scene::Current().RequestArrange(*this);
 }
 
 void Grid::Arrange() {

@@ -14,4 +14,5 @@ private:
     int columns = 1;
     Vec2 cell{200, 200}, gap{};
     float padding = 0;
+    bool bound_ = false;  // its children come first, and must not be arranged by the default settings
 };

@@ -7,11 +7,12 @@ void List::Bind(Binder& binder) {
     BIND(horizontal, gap, padding);
     binder.Choice(pack, "pack", {"start", "center", "end", "fill"});
     if (pack == Pack::Start) GetNode().PreferContentSize(horizontal ? 0 : 1);
+    bound_ = true;
     OnChildrenChanged();
 }
 
 void List::OnChildrenChanged() {
-    Scene::Current().RequestArrange(*this);
+    if (bound_) Scene::Current().RequestArrange(*this);
 }
 
 void List::Arrange() {

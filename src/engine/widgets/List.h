@@ -17,4 +17,5 @@ private:
     bool horizontal = false;
     Pack pack = Pack::Start;
     float gap = 0, padding = 0;
+    bool bound_ = false;  // its children come first, and must not be arranged by the default settings
 };

@@ -20,6 +20,7 @@ void ScrollView::Bind(Binder& binder) {
     BIND(horizontal);
     if (GetNode().ChildCount() == 0) binder.Fail("a scroll view needs a child to scroll");
     GetNode().clips = true;
+    bound_ = true;
     OnChildrenChanged();
 }
 
@@ -84,7 +85,7 @@ bool ScrollView::OnWheel(float notches) {
 }
 
 void ScrollView::OnChildrenChanged() {
-    if (GetNode().ChildCount() > 0) Scene::Current().RequestArrange(*this);
+    if (bound_) Scene::Current().RequestArrange(*this);
 }
 
 void ScrollView::Draw(DrawList& list, const Look& look) const {

@@ -40,4 +40,5 @@ private:
     bool horizontal = false, dragging_ = false;
     float offset_ = 0, velocity_ = 0, offsetLastStep_ = 0;
     Signal<> scrolled_;
+    bool bound_ = false;  // its children come first, and must not be arranged by the default settings
 };

@@ -40,11 +40,12 @@ void Open(const std::filesystem::path& folder) {
     log.recent.clear();
     // A log that cannot be written is no reason to keep anyone from playing.
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "game.log", kFileBytes, kOlderFiles);
+        auto sink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "game.log", kFileBytes, kOlderFiles);
         log.file = std::make_unique<spdlog::logger>("game", std::move(sink));
         log.file->set_pattern("%Y-%m-%d %T.%e %L %v");
         log.file->set_error_handler([](const std::string&) {});
-        log.file->flush_on(spdlog::level::warn);
+        log.file->flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex&) {
         log.file.reset();
     }

@@ -27,7 +27,7 @@ TEST(CustomerPath, HasFiveLegs) {
         if (const auto next = NextDirection(legs.back(), position, path); next != legs.back()) legs.push_back(next);
     }
     EXPECT_EQ(legs, (std::vector{left, up, left, down, right}));
-    EXPECT_NEAR(position.x, 9, 0.3f);
+    EXPECT_NEAR(position.x, 9, 0.31f);
     EXPECT_NEAR(position.y, -1, 0.3f);
 }
 

@@ -105,9 +105,10 @@ void HuoJIaItem::SetState(ShangJiaItemState state) {
     ShowGoods(onSale ? Count() : 0);
 }
 
-// Rounds up, so that the last unit still has its picture.
+// The pictures thin out slowly at first, so that a modest stock still makes a display and the last unit has its own.
 void HuoJIaItem::ShowGoods(int units) {
-    const size_t shown = (Goods.size() * units + kCapacity - 1) / kCapacity;
+    const double fullness = std::sqrt(static_cast<double>(units) / kCapacity);
+    const auto shown = static_cast<size_t>(std::ceil(fullness * static_cast<double>(Goods.size())));
     for (size_t i = 0; i < Goods.size(); ++i) {
         Goods[i]->SetActive(i < shown);
         if (i < shown) Goods[i]->SetPicture(GoodsIconPath(WuPingInfoDate->WuPingID));

@@ -67,7 +67,6 @@ def entrance():
     return "\n".join([
         rect(1036, 1230, 50, 250, "#F7EBC8", 0, 0), faint(0.4, path("M1080 1232L850 1330v180l230-34Z", "#FFF6D8", 0)),
         rect(918, 1296, 150, 150, dark(RED, 0.15), 12, 4), f'<rect x="931" y="1309" width="124" height="124" rx="6" fill="none" stroke="{AMBER}" stroke-width="4"/>',
-        lettering(992, 1364, 44, "欢迎", LAMP, 4), lettering(992, 1414, 44, "光临", LAMP, 4),
         block(1028, 1040, 60, 220, TEAL, 4), rect(1036, 1066, 44, 56, "#9BE06A", 5, 4), path("M1044 1089h14v-10l16 15-16 15v-10h-14Z", INK, 0)])
 
 

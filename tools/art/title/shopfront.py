@@ -31,7 +31,8 @@ def sign():
 
 
 def flag():
-    return path("M0-52q30-12 56 0t54-4l-18 26 20 24q-28 14-56 2t-56 0z", RED) + disc(42, -29, 11, CREAM, 0)
+    return path("M0-52q30-12 56 0t54-4l-18 26 20 24q-28 14-56 2t-56 0z", TEAL) + stroke(
+        "M16-42h8l7 20h24l6-15h-34M34-13h1M52-13h1", CREAM, 5)
 
 
 def sandbags(x, y, rows, colour, scale=1):

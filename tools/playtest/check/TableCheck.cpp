@@ -123,7 +123,13 @@ private:
     }
 
     void Check(const DropData& row) {
-        const auto countAndGroup = Integers(CELL(DropType1), 2);
+        // The day-based expeditions choose among several groups, each with a weight as its third number.
+        const auto choices = Split(row.DropType1, '|');
+        for (const std::string_view choice : choices)
+            CheckDraw(Integers("DropType1", choice, choices.size() > 1 ? 3 : 2));
+    }
+
+    void CheckDraw(const std::vector<int>& countAndGroup) {
         if (countAndGroup.empty()) return;
         const auto group = t.mDropConfig.Where([&](const auto& entry) { return entry.DropGroup == countAndGroup[1]; });
         Expect(std::ssize(group) >= countAndGroup[0], "group {} has only {} entries", countAndGroup[1], group.size());

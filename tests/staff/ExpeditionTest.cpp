@@ -20,7 +20,6 @@ protected:
     }
 
     static std::string Team(int team) { return Format("Btn_PaiQian0{0}", team); }
-    bool TeamReads(int team, std::string_view label) { return play->Shown(Format("{0}/\"{1}\"", Team(team), label)); }
 
     static std::vector<int> Away() {
         std::vector<int> places;
@@ -64,8 +63,8 @@ TEST_F(Expedition, ATeamPickedByHandTravelsAcrossARelaunchAndIsSentAgain) {
                  tap DispatchSelect_View/Content/2
                  tap Btn_DuiWuList/First/Seat/0
                  tap DispatchSelect_View/Content/2
-                 tap DispatchSelect_View/Btn_Sure
-                 until Txt_TemaNum/"50" 0)");
+                 tap DispatchSelect_View/Btn_Sure)");
+    EXPECT_TRUE(Reads("Txt_TemaNum", "50"));
     const float arrival = Market().WorldTiem + (1 - cut / 100) * Distance(3);
     play->Run("tap DispatchView/Btn_Go\nrelaunch\ntap BtnLogin");
     EXPECT_EQ(Market().PaiQian_Time[1], arrival);
@@ -100,8 +99,8 @@ TEST_F(Expedition, ThreeTeamsUnlockInTurnAndTravelAtOnce) {
     BringHome(2);
     RaiseShopTo(16);
     EXPECT_THAT(Away(), ElementsAre(0, 1, 4, 5));
-    EXPECT_TRUE(TeamReads(1, "派遣中"));
-    EXPECT_TRUE(TeamReads(2, "已到达\n点击获取")) << "an upgrade must not wipe the label";
+    EXPECT_TRUE(Reads(Team(1), "派遣中"));
+    EXPECT_TRUE(Reads(Team(2), "已到达\n点击获取")) << "an upgrade must not wipe the label";
 }
 
 TEST_F(Expedition, TheInjuredAreNeitherDeployedNorPicked) {
@@ -128,7 +127,7 @@ TEST_F(Expedition, GoNeedsTwoMembersAndDaylight) {
 TEST_F(Expedition, TheVideoBonusRaisesTheTotalAndIsOfferedOnce) {
     play->Run("tap Btn_PaiQian01\ntap Btn_Deploy\ntap DispatchView/Btn_Ads");
     const int raised = static_cast<int>((ConstantFloat(kHarvestBonus) / 100 + 1) * 110);
-    EXPECT_TRUE(play->Shown(Format("Txt_TemaNum/\"{0}\"", raised)));
+    EXPECT_TRUE(Reads("Txt_TemaNum", ToText(raised)));
     play->Run("relaunch\ntap BtnLogin\ntap Btn_PaiQian01");
     EXPECT_FALSE(play->CanTap("DispatchView/Btn_Ads"));
 }
@@ -157,7 +156,7 @@ TEST_F(Expedition, SendingAgainNeedsBothMembersFree) {
     play->Tap(Team(1));
     ExpectRefusal("Btn_Again", "某个队员正在派遣中");
     play->Run("tap Btn_Anew\ntap DispatchView/Btn_Close");
-    EXPECT_TRUE(TeamReads(1, "空闲\n点击出发"));
+    EXPECT_TRUE(Reads(Team(1), "空闲\n点击出发"));
 
     BringHome(2);
     Roster().pop_back();
@@ -169,7 +168,7 @@ TEST_F(Expedition, SendingAgainNeedsBothMembersFree) {
 
 TEST_F(Expedition, ATeamThatLostItsMembersIsIdleAgain) {
     Enter(R"("CurrentDay": 1, "Is_PaiQian_Go_to": [false, true, false, false], "Go_To_Type": [0, 1, 0, 0])");
-    EXPECT_TRUE(TeamReads(1, "空闲\n点击出发"));
+    EXPECT_TRUE(Reads(Team(1), "空闲\n点击出发"));
     EXPECT_FALSE(Market().Is_PaiQian_Go_to[1]);
 }
 

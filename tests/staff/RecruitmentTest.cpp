@@ -25,7 +25,7 @@ TEST_F(Recruitment, EachNoticeCostsItsPriceAndDrawsItsOwnKind) {
         const int coins = Market().MarketCoin;
         play->Tap(Format("togZhaoMuType{0}", type));
         play->Tap(type == 1 ? "btnFabu" : "NoticePage/btnRefresh");
-        EXPECT_TRUE(play->Shown(Format("ZhaoMuPanel/\"{0}\"", title)));
+        EXPECT_TRUE(Reads("ZhaoMuPanel", title));
         EXPECT_EQ(Market().MarketCoin, coins - ConstantInt(kNormalPrice + type - 1));
         ASSERT_FALSE(Candidates().empty());
         for (const auto& candidate : Candidates()) EXPECT_EQ(static_cast<int>(candidate->mRecruitType), type);
@@ -43,7 +43,7 @@ TEST_F(Recruitment, TheCooldownRunsOnTheWorldClockWhileCandidatesWait) {
     EXPECT_EQ(Candidates().front()->ID, waiting);
     Market().Zhaomu_Time = Market().WorldTiem + 2;
     play->Run("tap ZhaoMuPanel/btnCancel\nwait 3");
-    EXPECT_TRUE(play->Shown("Cooldown/\"0:2\""));
+    EXPECT_TRUE(Reads("txtTimeCount", "0:2"));
     EXPECT_FALSE(play->Shown("btnFabu"));
 
     play->Run("tap YuanGongZhaoMuPanel/btnClose\nwait 3\ntap Btn_Zhaomu\ntap ZhaoMuPanel/btnCancel");

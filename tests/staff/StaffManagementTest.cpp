@@ -38,7 +38,7 @@ TEST_F(StaffWindow, LevelsToTheCapAndSavesEachLevel) {
         EXPECT_FALSE(play->CanTap("btnLevelUp")) << "a double tap would buy two levels";
         play->Wait(0.4f);
     }
-    EXPECT_TRUE(play->Shown(Format("btnLevelUp/\"{0}\"", TextOf(kAwaken))));
+    EXPECT_TRUE(Reads("btnLevelUp", TextOf(kAwaken)));
     EXPECT_FLOAT_EQ(MainManager::Instance().Temp_Day_Number, prestige + levels * ConstantFloat(kLevelUpPrestige));
 
     CrashAndReturn();
@@ -140,7 +140,7 @@ TEST_F(StaffWindow, ShowsTheRecoveryOfTheInjuredUntilTheyHeal) {
     Member(4).Hear_Recover_Time = 66;
     GameUI::instance->Star_YuanGon_Recover(Member(4).ID);
     play->Run("tap Btn_GuanLi\ntap TogHert\nwait 3");
-    EXPECT_TRUE(play->Shown("Roster/Content/0/\"1:5\""));
+    EXPECT_TRUE(Reads("Roster/Content/0", "1:5"));
 
     Member(4).Hear_Recover_Time = 2;
     play->Run("tap Roster/btnClose\nwait 3\ntap Btn_GuanLi\nexpect 伤员(0)");

@@ -24,7 +24,9 @@ def holder(tier, w, h):
 
 
 def card(tier):
-    return svg(172, 224, holder(tier, 172, 224), backdrop(tier, 12, 12, 148, 136), rect(12, 140, 148, 72, BODY, 10, 4))
+    return svg(172, 224, holder(tier, 172, 224), backdrop(tier, 12, 12, 148, 136),
+               rect(12, 140, 148, 72, mix(INK, TIERS[tier], 0.1 + 0.06 * tier), 10, 4),
+               *[star(x, 194, 8, TIERS[tier], 0, 4, 0.4) for x in (27, 145) if tier])
 
 
 def portrait_frame(tier):
@@ -125,15 +127,15 @@ def pictures():
         yield f"Portrait{tier + 1}", portrait_frame(tier)
     yield "CardRim", svg(188, 240, f'<rect x="6" y="6" width="176" height="228" rx="23" fill="none" stroke="{CREAM}" '
                                    'stroke-width="8"/>')
+    yield "Medal", svg(60, 60, disc(30, 30, 27, CREAM, 4))
     yield "Slot", empty_slot()
-    yield "Ribbon", svg(172, 48, path("M3 3h166l-9 21 9 21H3l9-21Z", CREAM, 4))
+    yield "Ribbon", svg(172, 42, path("M3 3h166l-9 18 9 18H3l9-18Z", CREAM, 4))
     yield "Arrow", svg(110, 90, path("M6 28h50V6l48 39-48 39V62H6Z", AMBER), stroke("M15 37h48", light(AMBER, 0.6)))
     yield "Board", board()
     yield "Notice1", normal_notice()
     yield "Notice2", advanced_notice()
     yield "Notice3", special_notice()
-    yield "NoticeGlow", svg(312, 476, faint(0.45, rect(0, 4, 308, 468, LAMP, 34, 0)),
-                            rect(15, 21, 278, 438, AMBER, 18), rect(22, 28, 264, 424, LAMP, 12, 0))
+    yield "NoticeRim", svg(296, 464, rod("M30 14h232q16 0 16 16v406q0 16-16 16H30q-16 0-16-16V30q0-16 16-16Z", LAMP, 9))
     yield "Tick", svg(84, 84, disc(42, 42, 37, AMBER), stroke("M24 43l13 13 24-27", INK, 9))
     yield "Awakening", awakening()
-    yield "Photo", svg(320, 340, rect(14, 22, 292, 310, CREAM, 5), backdrop(0, 32, 42, 256, 256), tape(160, 22, -4, 120))
+    yield "Photo", svg(320, 340, rect(14, 22, 292, 310, CREAM, 5), tape(160, 22, -4, 120))

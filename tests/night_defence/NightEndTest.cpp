@@ -1,7 +1,6 @@
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Clock.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/night_end/NightEnd.h"
@@ -95,7 +94,7 @@ TEST_F(NightEndTest, TheDefeatScreenTakesOneMemberAndASecondAfterTheVideo) {
     StartNight();
     BattleDropManager::Instance().Drop_Dic[SomeShelfGoods()] = 5;
     Surrender();
-    const auto offer = [&](int index) { play->Tap(Format("BattleLose/Content/BattleIcon_Item[{0}]", index)); };
+    const auto offer = [&](size_t index) { play->Tap(play->Get("BattleLose/Content").Child(index)); };
 
     offer(0);
     offer(1);
@@ -104,7 +103,7 @@ TEST_F(NightEndTest, TheDefeatScreenTakesOneMemberAndASecondAfterTheVideo) {
     offer(1);
     offer(2);
     EXPECT_THAT(ChosenIds(), ElementsAre(staff[0]->ID, staff[1]->ID));
-    play->Tap("FirstPlace/BattleIcon_Item");
+    play->Tap(play->Get("FirstPlace").Child(0));
     offer(1);
     EXPECT_THAT(ChosenIds(), ElementsAre(staff[1]->ID));
     offer(2);
@@ -126,8 +125,7 @@ TEST_F(NightEndTest, TenDaysAndNightsInARow) {
         PlayUntilNightfall();
         StartNight();
         for (const char* slot : {"Slot6", "Slot7", "Slot8"}) {
-            if (!play->Shown("Roster/BattleIcon_Item")) break;
-            play->Tap("Roster/BattleIcon_Item");
+            play->Tap(NightPanelUI::Instance->Content->Child(0));
             play->Tap(slot);
         }
         // The defenders get their turn before the gun settles it.

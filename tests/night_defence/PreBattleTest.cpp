@@ -10,7 +10,8 @@
 using PreBattleTest = NightLoopTest;
 
 TEST_F(PreBattleTest, TheOfferStandsUntilTakenAndPaysWhatItLists) {
-    Enter(R"("CurrentDay": 3, "Battle_Time": 95)");
+    Enter(R"("CurrentDay": 1, "Battle_Time": 95)");
+    Market().CurrentDay = 3;
     OpenPreBattle();
     const Haul offer = MonsterManager::Instance().Produce_Dic;
     ASSERT_FALSE(offer.empty());

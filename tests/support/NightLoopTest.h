@@ -61,6 +61,6 @@ protected:
     void CloseReport() {
         play->Until("DailyPaperUp");
         play->Tap("DailyPaperUp/Btn_OK");
-        play->Tap("YuanGongZhaoMuPanel/Btn_Close");
+        play->Tap("YuanGongZhaoMuPanel/btnClose");
     }
 };

@@ -66,26 +66,33 @@ def star(points, outer, inner, fill, edge=5):
 
 def flame(edge=5):
     """About 50 wide and 70 high, standing on the origin."""
-    return (path("M0 0C-26 0-30-26-16-42C-14-34-10-32-8-32C-12-48-4-62 6-70C4-52 26-46 25-22C24-8 14 0 0 0Z", "#F0732E", edge)
-            + path("M0-4C-14-4-16-18-8-27C-4-20 0-24 2-40C8-30 15-26 14-16C13-8 8-4 0-4Z", LAMP, 0))
+    return path(
+        "M0 0C-26 0-30-26-16-42C-14-34-10-32-8-32C-12-48-4-62 6-70C4-52 26-46 25-22C24-8 14 0 0 0Z", "#F0732E", edge
+    ) + path("M0-4C-14-4-16-18-8-27C-4-20 0-24 2-40C8-30 15-26 14-16C13-8 8-4 0-4Z", LAMP, 0)
 
 
 def glow(name, colour, strength=1.0):
-    return (f'<radialGradient id="{name}"><stop stop-color="{colour}" stop-opacity="{strength}"/>'
-            f'<stop offset=".5" stop-color="{colour}" stop-opacity="{strength * .45:.2f}"/>'
-            f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
+    return (
+        f'<radialGradient id="{name}"><stop stop-color="{colour}" stop-opacity="{strength}"/>'
+        f'<stop offset=".5" stop-color="{colour}" stop-opacity="{strength * .45:.2f}"/>'
+        f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>'
+    )
 
 
 def fade(name, colour, top, bottom):
-    return (f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{colour}" stop-opacity="{top}"/>'
-            f'<stop offset="1" stop-color="{colour}" stop-opacity="{bottom}"/></linearGradient>')
+    return (
+        f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{colour}" stop-opacity="{top}"/>'
+        f'<stop offset="1" stop-color="{colour}" stop-opacity="{bottom}"/></linearGradient>'
+    )
 
 
 def save(name, width, height, *parts):
     file = ASSETS / f"{name}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
-    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" '
-            'stroke-linejoin="round" stroke-linecap="round">')
+    head = (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" '
+        'stroke-linejoin="round" stroke-linecap="round">'
+    )
     file.write_text("\n".join([head, *parts, "</svg>\n"]), encoding="utf-8")
 
 

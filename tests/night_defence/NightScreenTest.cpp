@@ -1,0 +1,97 @@
+#include "night_defence/NightFixture.h"
+
+namespace {
+
+using enum EM_AtkType;
+using NightScreen = NightFixture;
+using BeforeNight = PlayTest;
+
+TEST_F(BeforeNight, StartingTheGameStartsNoBattle) {
+    Enter();
+    EXPECT_NE(Saves().BattleType, BattleType::Battleing);
+    EXPECT_FALSE(play->Shown("NightPanelUI"));
+}
+
+TEST_F(NightScreen, RefusesWhatThePointsDoNotCover) {
+    Spawn({0, 500});
+    Night().Defeat_Num = 199;
+    for (const char* skill : {"Btn_Recover", "Btn_AOE", "Btn_SlowAll", "Btn_StopAll"}) play->Tap(skill);
+    EXPECT_TRUE(play->Shows("击杀数量不够"));
+    EXPECT_EQ(Night().Defeat_Num, 199);
+    EXPECT_EQ(DamageDealt(), 0);
+
+    Night().Defeat_Num = 0;
+    for (const char* upgrade : {"Btn_Add_Attack", "Btn_Add_Speed", "Btn_Add_Health"}) play->Tap(upgrade);
+    EXPECT_TRUE(play->Shows("积分不够"));
+    EXPECT_EQ(Night().Defeat_Num, 0);
+}
+
+TEST_F(NightScreen, TheHealSkillRestoresHalfToTheDefenderTapped) {
+    BattleItem& archer = Place(gong);
+    Place(dao, 2);
+    archer.MaxHp = 100;
+    archer.CurrentHp = 30;
+    Night().Defeat_Num = 600;
+    play->Tap("Btn_Recover");
+    play->Tap("Btn_Recover");
+    EXPECT_EQ(Night().Defeat_Num, 400) << "closing the selection is free";
+    EXPECT_FALSE(play->Shown("HintHighLight"));
+
+    play->Tap("Btn_Recover");
+    EXPECT_FALSE(play->Shown("Slot2/HintHighLight"));
+    play->Tap("Slot7/HintHighLight");
+    EXPECT_TRUE(play->Shows("80/100"));
+    EXPECT_FALSE(play->Shown("HintHighLight"));
+}
+
+TEST_F(NightScreen, TheBlastHitsEveryMonsterEvenAfterAKill) {
+    for (float left : {10.f, 10.f, 75.f}) {
+        MonsterCtr& monster = Spawn({0, 500});
+        monster.mMaxHp = 75;
+        monster.mCurrentHp = left;
+    }
+    Night().Defeat_Num = 200;
+    play->Tap("Btn_AOE");
+    EXPECT_EQ(Night().Defeat_Num, 2);
+    EXPECT_EQ(DamageDealt(), 37);
+}
+
+TEST_F(NightScreen, ASecondFreezeRunsFromItsOwnPressAndASlowLasts) {
+    const MonsterCtr& monster = Spawn({0, 900}, 100, 1);
+    Night().Defeat_Num = 600;
+    play->Tap("Btn_SlowAll");
+    play->Tap("Btn_StopAll");
+    const float frozenAt = monster.Position().y;
+    play->Wait(2);
+    play->Tap("Btn_StopAll");
+    play->Wait(2.8f);
+    EXPECT_EQ(monster.Position().y, frozenAt);
+    play->Wait(1.2f);
+    EXPECT_NEAR(monster.Position().y, frozenAt - 0.5f, 0.05f);
+}
+
+TEST_F(NightScreen, UpgradesRunPastTheirTableAndLastOneNight) {
+    const std::vector<SkillLevelData>& rows = Data().mSkillLevel.Sheet1;
+    int cost = 2 * rows.back().FristConsume, gain = 2 * rows.back().positionOne;
+    for (const SkillLevelData& row : rows) {
+        cost += row.FristConsume;
+        gain += row.positionOne;
+    }
+    const BattleItem& early = Place(gong);
+    Night().Defeat_Num = cost;
+    for (size_t i = 0; i < rows.size() + 2; ++i) play->Tap("Btn_Add_Attack");
+    EXPECT_EQ(Night().Defeat_Num, 0);
+    EXPECT_EQ(early.BulletGongJiLi, 10 + gain);
+    EXPECT_EQ(Place(gong, 0).BulletGongJiLi, 10 + gain);
+
+    StartNight();
+    BattleItem& next = Place(gong);
+    EXPECT_EQ(next.BulletGongJiLi, 10);
+
+    next.CurrentHp = 1;
+    Night().Defeat_Num = rows.front().ThirdConsume;
+    play->Tap("Btn_Add_Health");
+    EXPECT_FLOAT_EQ(next.CurrentHp, 1 + next.MaxHp * rows.front().positionThree / 100);
+}
+
+}  // namespace

@@ -42,7 +42,7 @@ void DataManager::Init() {
     } catch (const DataError& error) {
         throw FatalError(error.what());
     }
-    Game::Current().Prefs().SetInt("ShowHead", 1);
+    bIsShowHead = Game::Current().Prefs().GetInt("ShowHead", 1) != 0;
 }
 
 const std::string& DataManager::GetLanguageName(int NameID) const {

@@ -1,8 +1,10 @@
 #include "business_day/DayTest.h"
 #include "business_day/MainView.h"
 #include "business_day/events/Commissions.h"
+#include "business_day/events/EventYingYePanel.h"
 #include "business_day/events/StoryDraw.h"
 #include "engine/widgets/Text.h"
+#include "playtest/Screen.h"
 
 namespace {
 
@@ -130,6 +132,35 @@ TEST_F(EventsTest, TheVotesDecideTheEndingAndOnlyItsOptionIsOpen) {
 
     Relaunch();
     EXPECT_FALSE(YingYe::instance->bIsStoryDay);
+}
+
+TEST_F(EventsTest, EveryEventOfTheTableFitsItsWindow) {
+    OpenShop(R"("nEndNum": 1)");
+    const auto expectFits = [](const Node& window, int eventId) {
+        for (const Text* text : window.GetAll<Text>()) {
+            EXPECT_FALSE(text->IsShown() && text->Overflows()) << eventId << ": " << text->GetText();
+        }
+    };
+    YingYe& day = *YingYe::instance;
+    for (const EventBiaoData& event : Data().mEventBiao.Sheet1) {
+        if (IsOfType(event, DayEventType::DailyPaper)) {
+            Market().CurrentDay = event.DayDelay;
+            play->Tap("Btn_Paper");
+            expectFits(play->Get("DailyPaperUp"), event.Id);
+            play->Tap("DailyPaperUp/close");
+        } else if (event.ProvideItem != 0) {
+            day.eventYingYePanel->SetActive(true);
+            day.eventYingYePanel->Init(GetWeiTuo(event));
+            expectFits(play->Get("EventYingYePanel"), event.Id);
+            play->Tap("btnOK");
+        } else {
+            day.OfferChoice(event);
+            expectFits(play->Get("ChoiceYingYeBuff"), event.Id);
+            play->Tap(*Screen::Matching("ChoiceYingYeBuff/TextDialogue").at(0));
+            expectFits(play->Get("ChoiceYingYeBuff"), event.Id);
+            play->Tap("Btn_Continue");
+        }
+    }
 }
 
 class CommissionTest : public EventsTest {

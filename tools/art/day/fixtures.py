@@ -73,7 +73,7 @@ def sheet(height, plate_y, colour, kind, rope_y):
     cloth = clipped("cloth", path(outline, INK), path(outline, colour, 0), pattern(kind, colour), faint(0.13, folds),
                     faint(0.3, path("M0 0h200v30q-100 14-200 0Z", CREAM, 0)), faint(0.14, rect(172, 0, 30, height, INK, 0, 0)))
     return svg(200, height, cloth, path(outline, "none"), rod(f"M9 {rope_y - 10}q91 22 183 0", "#B8935A", 4), padlock(100, rope_y + 22),
-               rect(12, plate_y + 5, 176, 46, CARD, 5, 4), tape(20, plate_y + 5, -35, 30), tape(180, plate_y + 5, 35, 30))
+               rect(10, plate_y + 5, 180, 46, EDGE, 8, 4))
 
 
 def pictures():

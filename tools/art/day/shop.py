@@ -26,7 +26,7 @@ def tiles():
 
 def aisle_marks():
     arrows = ((965, 1170, -90), (965, 950, -90), (760, 782, 180), (420, 782, 180), (105, 950, 90), (105, 1200, 90),
-              (260, 1404, 0), (600, 1404, 0))
+              (260, 1404, 0), (480, 1404, 0))
     return faint(0.42, *(group(path("M-30-10h28v-15l32 25-32 25v-15h-28Z", TEAL, 0), at=(x, y), turn=turn) for x, y, turn in arrows))
 
 
@@ -65,8 +65,8 @@ def side_wall(x, top, bottom):
 
 def entrance():
     return "\n".join([
-        rect(1036, 1230, 50, 250, "#F7EBC8", 0, 0), faint(0.4, path("M1080 1232L850 1330v180l230-34Z", "#FFF6D8", 0)),
-        rect(918, 1296, 150, 150, dark(RED, 0.15), 12, 4), f'<rect x="931" y="1309" width="124" height="124" rx="6" fill="none" stroke="{AMBER}" stroke-width="4"/>',
+        rect(1036, 1230, 50, 250, "#F7EBC8", 0, 0), faint(0.6, path("M1080 1232L900 1310v200l180-34Z", "#FFF6D8", 0)),
+        rect(800, 1382, 170, 70, dark(RED, 0.15), 10, 4), lettering(880, 1430, 34, "欢迎光临", LAMP, 2),
         block(1028, 1040, 60, 220, TEAL, 4), rect(1036, 1066, 44, 56, "#9BE06A", 5, 4), path("M1044 1089h14v-10l16 15-16 15v-10h-14Z", INK, 0)])
 
 
@@ -83,7 +83,7 @@ def shelter_corner():
 def litter():
     papers = "".join(group(rect(-13, -17, 26, 34, CREAM, 1, 2.5), stroke("M-7-8h14M-7 0h14M-7 8h8", QUIET, 2.5), at=(x, y), turn=turn)
                      for x, y, turn in ((84, 1090, 30), (380, 1462, -62), (880, 764, 70)))
-    prints = faint(0.16, *(oval(880 - 42 * i, 1420 + 16 * (i % 2), 13, 6, "#5A3A22", 0) for i in range(6)))
+    prints = faint(0.16, *(oval(770 - 42 * i, 1400 + 16 * (i % 2), 13, 6, "#5A3A22", 0) for i in range(6)))
     return (papers + prints + can(160, 1470, TEAL, 76, 0.6) + weeds(60, 1376, 0.8) + weeds(1022, 900, 0.7) +
             shadow(850, 716, 44) + basket(850, 716, RED) + basket(850, 702, RED) + basket(850, 688, TEAL) + plant(1000, 724, 0.9))
 

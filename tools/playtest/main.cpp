@@ -1,12 +1,14 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "playtest/Monkey.h"
 #include "playtest/Play.h"
 #include "playtest/Script.h"
 #include "playtest/check/Checks.h"
@@ -37,6 +39,15 @@ void Check(PlayOptions options) {
     if (!findings.problems.empty()) throw PlayFailure(fmt::format("{} checks failed", findings.problems.size()));
 }
 
+void PlayAtRandom(PlayOptions options, int taps) {
+    const std::uint64_t seed = options.app.game.seed.value_or(std::random_device{}());
+    options.app.game.seed = seed;
+    std::cerr << "monkey: seed " << seed << '\n';
+    Play play(options);
+    const Monkey::Totals totals = Monkey(play, seed).Run(taps);
+    std::cout << nlohmann::json{{"taps", totals.taps}, {"relaunches", totals.relaunches}, {"nights", totals.nights}} << std::endl;
+}
+
 int Main(int argc, char** argv) {
     PlayOptions options;
     CLI::App commandLine("Plays Last Aisle without a display");
@@ -56,6 +67,11 @@ int Main(int argc, char** argv) {
     commandLine.add_subcommand("check", "Validates tables, layouts, resources, references and glyphs")->callback([&] {
         Check(options);
     });
+
+    int taps = 0;
+    CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps, waits and relaunches at random");
+    monkey->add_option("--taps", taps)->required()->check(CLI::PositiveNumber);
+    monkey->callback([&] { PlayAtRandom(options, taps); });
 
     CLI11_PARSE(commandLine, argc, argv);
     RequireNoErrors();

@@ -37,9 +37,13 @@ TEST_F(Flow, TheClockWaitsForTheLoginAndSavesOnEveryFifthTick) {
 }
 
 TEST_F(Flow, TheClockStaysStoppedWhileANightIsPending) {
-    Enter(R"("Is_Battle": true, "WorldTiem": 180)");
-    play->Wait(3);
-    EXPECT_EQ(Market().WorldTiem, 180);
+    // The autosave of the day's last tick comes just before nightfall is marked.
+    for (const std::string marked : {"true", "false"}) {
+        Enter(R"("WorldTiem": 180, "Is_Battle": )" + marked);
+        play->Wait(3);
+        EXPECT_EQ(Market().WorldTiem, 180);
+        EXPECT_TRUE(Market().Is_Battle);
+    }
 }
 
 TEST_F(Flow, AFinishedTutorialThatStillCountsAsFirstGameOpensTheDay) {

@@ -7,7 +7,8 @@ class WorldTimeManager : public Component {
 public:
     static inline Handle<WorldTimeManager> Instance;
 
-    void Awake() override { Instance = this; }
+    // Before anything wakes, because a day that was saved at its last second stops the clock as it opens.
+    void Bind(Binder&) override { Instance = this; }
     void Start() override;
 
     // Harmless while the clock is running.

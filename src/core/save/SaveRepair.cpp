@@ -129,7 +129,7 @@ void CompleteGoods(MarKetInfo& market) {
     DropNulls(market.HuoJiaWupinDic);
     for (const auto& [key, stack] : market.HuoJiaWupinDic) {
         NumberOfKey("HuoJiaWupinDic", key);
-        if (stack->WuPingID != 0) CompleteStack(*stack);
+        if (stack->WuPingID != 0 || stack->WuPingNumber != 0) CompleteStack(*stack);
     }
     for (const auto& [key, item] : market.HuoJiaWuPingInfo) {
         NumberOfKey("HuoJiaWuPingInfo", key);

@@ -9,7 +9,7 @@
 
 void BuildingCard::Bind(Binder& binder) {
     UpgradeCard::Bind(binder);
-    BIND(Text_Level, Celebration);
+    BIND(Text_Level, MaximumNote, Celebration);
 }
 
 void BuildingCard::OnDisable() {
@@ -18,6 +18,7 @@ void BuildingCard::OnDisable() {
 
 void BuildingCard::ShowLevel(const Row& now) {
     Text_Level->SetText(Format("{0}级", now.Level));
+    MaximumNote->SetActive(AtMaximum());
 }
 
 void BuildingCard::OnUpgraded() {

@@ -24,5 +24,5 @@ protected:
 private:
     std::string_view event_;
     Handle<Text> Text_Level;
-    Handle<Node> Celebration;
+    Handle<Node> MaximumNote, Celebration;
 };

@@ -32,6 +32,7 @@ protected:
     virtual void OnUpgraded() {}
     virtual void OnRefused() {}
 
+    bool AtMaximum() const { return Level() >= Maxlevel; }
     const Row& CurrentRow() const;
     // Writes a figure of the next level, or that there is none.
     void ShowNext(Text& label, std::string_view figure) const;
@@ -42,8 +43,6 @@ protected:
     }
 
 private:
-    bool AtMaximum() const { return Level() >= Maxlevel; }
-
     int buildingId_;
     int Maxlevel;
     Handle<Node> CoinXiaoHao, CaiLiaoXiaoHao;

@@ -275,7 +275,7 @@ def shop():
         at(836, 74, barrel(RED), scale=0.7),
         awning,
         bulbs,
-        oval(540, 42, 50, 30, "#3A3442"),
+        oval(540, 52, 46, 28, "#3A3442"),
         at(540, 116, sign),
     )
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/Game.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
 #include "engine/layout/Binder.h"
 #include "engine/scene/Clock.h"
 #include "engine/widgets/Image.h"
@@ -15,6 +15,11 @@ namespace {
 constexpr int kPoses = 3;
 constexpr std::array kWalkCycle{1, 0, 2, 0};
 
+// The pictures are worn in turn, so that twins never walk side by side.
+struct Turns {
+    int shopper = 0, merchant = 0;
+};
+
 }  // namespace
 
 void CustomerLook::Bind(Binder& binder) {
@@ -22,8 +27,9 @@ void CustomerLook::Bind(Binder& binder) {
 }
 
 void CustomerLook::Dress(bool asMerchant) {
-    RandomGenerator whim(Clock::GameSteps() * 64 + GetNode().SiblingIndex());
-    const int number = whim.Range(0, asMerchant ? merchants : shoppers) + 1;
+    Turns& turns = Game::Current().Own<Turns>();
+    int& number = asMerchant ? turns.merchant : turns.shopper;
+    number = number % (asMerchant ? merchants : shoppers) + 1;
     Figure->SetPicture(Format("Art/Day/People/{0}{1}", asMerchant ? "Merchant" : "Shopper", number));
     Show(EM_CustDir::left, 0);
 }

@@ -67,7 +67,7 @@ void BattleDropManager::Acquisition_Item(Payout type) {
     for (const auto& [item, count] : Drop_Dic) {
         if (item == ItemId::kMaterials) continue;
         TakeSpoil(item, count * factor);
-        line += plain ? DescribeSpoil(item, count) : Format("{0}*{1}", TextOf(item), count * factor);
+        line += plain ? GainedItemText(item, count) : Format("{0}*{1}", TextOf(item), count * factor);
     }
     Saves().Set_CaiLiao(DropNum * factor);
     TipsManager::Tip(line, plain ? EM_TipColor::white : EM_TipColor::Droup);

@@ -5,7 +5,6 @@
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 
 void ListSpoils(const Haul& spoils, Node& parent) {
@@ -16,8 +15,4 @@ void ListSpoils(const Haul& spoils, Node& parent) {
 void TakeSpoil(int itemId, int count) {
     GrantItem(itemId, count);
     MainManager::Instance().Dorp_Persting_Add(itemId);
-}
-
-std::string DescribeSpoil(int itemId, int count) {
-    return DataManager::Item_Colour(Data().ItemEntity.At(itemId).Grade, Format("{0}*{1}.", TextOf(itemId), count));
 }

@@ -52,7 +52,7 @@ void MonsterManager::Add_Produce() {
     std::string line = "<color=#24DF00>提前战斗获得物品：</color>";
     for (const auto& [item, count] : Produce_Dic) {
         TakeSpoil(item, count);
-        line += DescribeSpoil(item, count);
+        line += GainedItemText(item, count);
     }
     Saves().Set_Coin(Price_Produce_Num);
     TipsManager::Tip(line, EM_TipColor::white);

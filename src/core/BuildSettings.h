@@ -37,12 +37,11 @@ struct BuildSettings {
     std::string maker_key;
 
     std::string store_client_id, store_client_token, store_url;
-    std::string ad_app_id, ad_app_key, ad_placement_id;
+    std::string ad_app_id, ad_app_key;
+    std::string ad_placement_id = "b0000000000001";
 
     StandInSettings stand_ins;
 
     RECORD(account_url, test_account_id, maker_url, maker_resource_url, maker_package_id, maker_key, store_client_id,
            store_client_token, store_url, ad_app_id, ad_app_key, ad_placement_id, stand_ins)
-
-    bool noSdk = false;  // from the command line
 };

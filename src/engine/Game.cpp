@@ -47,11 +47,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 Game::~Game() {
     Own<Scheduler>().Clear();
     Own<Scene>().Clear();
-    while (!owned_.empty()) {
-        const std::shared_ptr<void> latest = std::move(owned_.back());
-        owned_.pop_back();
-        std::ranges::replace(slots_, latest.get(), nullptr);
-    }
+    while (!owned_.empty()) Release(owned_.back().get());
     preferences_.reset();
     Log::Close();
     current = nullptr;
@@ -111,4 +107,11 @@ void Game::Keep(size_t slot, std::shared_ptr<void> object) {
     if (slots_.size() <= slot) slots_.resize(slot + 1);
     slots_[slot] = object.get();
     owned_.push_back(std::move(object));
+}
+
+void Game::Release(void* object) {
+    const auto owner = std::ranges::find(owned_, object, [](const auto& owned) { return owned.get(); });
+    const std::shared_ptr<void> released = std::move(*owner);
+    owned_.erase(owner);
+    std::ranges::replace(slots_, object, nullptr);
 }

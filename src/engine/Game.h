@@ -62,6 +62,12 @@ public:
         return adopted;
     }
 
+    // Destroys the game's T; the next use makes a new one.
+    template <class T>
+    void Drop() {
+        if (T* object = Find<T>()) Release(object);
+    }
+
     // Asks the main loop to end after this step.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -76,6 +82,7 @@ private:
         return slot;
     }
     void Keep(size_t slot, std::shared_ptr<void> object);
+    void Release(void* object);
 
     GameOptions options_;
     std::unique_ptr<Preferences> preferences_;

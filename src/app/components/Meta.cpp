@@ -4,6 +4,9 @@
 #include "meta/achievements/AchievementsItem.h"
 #include "meta/achievements/GameEndingView.h"
 #include "meta/achievements/StatsView.h"
+#include "meta/rank/RankDistrictItem.h"
+#include "meta/rank/RankItem.h"
+#include "meta/rank/RankView.h"
 #include "meta/settings/GameSetting.h"
 #include "meta/settings/LogConsole.h"
 #include "meta/settings/ThankView.h"
@@ -22,6 +25,9 @@ void RegisterMeta(ComponentRegistry& registry) {
     REGISTER(GameSetting);
     REGISTER(LogConsole);
     REGISTER(PaiQian);
+    REGISTER(RankDistrictItem);
+    REGISTER(RankItem);
+    REGISTER(RankView);
     REGISTER(StatsView);
     REGISTER(ThankView);
     REGISTER(UpgradesView);

@@ -12,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "meta/rank/RankManager.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void BtnEvent::OnClick_Up() {
 }
 
 void BtnEvent::AskForRankList() {
+    RankManager::AskForBoard();
     Log::Info("点击排行榜");
     Btn_Click->SetInteractable(false);
     After(kRankRetrySeconds, [this] { Btn_Click->SetInteractable(true); });

@@ -22,8 +22,8 @@ void AdSDKBuilder::InitSDK() {
     const auto& settings = game.Own<BuildSettings>();
     JILIPlantform = settings.ad_placement_id;
     network_->Init(settings.ad_app_id, settings.ad_app_key,
-                   [this, &queue = game.MainThread()](const std::string& placementId, const std::string& message) {
-                       queue.Post([this, placementId, message] { onAdLoadFail(placementId, message); });
+                   [&queue = game.MainThread()](const std::string& placementId, const std::string& message) {
+                       queue.Post([placementId, message] { Instance->onAdLoadFail(placementId, message); });
                    });
 }
 
@@ -39,9 +39,9 @@ void AdSDKBuilder::ShowVideo(std::function<void()> onReward) {
     Log::Info("Developer show video....");
     hasShownVideo_ = true;
     const auto pending = std::make_shared<std::function<void()>>(std::move(onReward));
-    const auto reward = [this, pending] {
-        if (!*pending) return;
-        loadVideo();
+    const auto reward = [bridge = Handle<AdSDKBuilder>(this), pending] {
+        if (!bridge || !*pending) return;
+        bridge->loadVideo();
         std::exchange(*pending, nullptr)();
     };
     network_->Show(JILIPlantform, [reward, &queue = Game::Current().MainThread()] { queue.Post(reward); });

@@ -29,6 +29,7 @@ public:
 
 protected:
     void Init() override;
+    bool OutlivesScene() const override { return true; }
 
 private:
     AudioSource m_AudioBackGroundSource;

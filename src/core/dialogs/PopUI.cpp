@@ -18,7 +18,8 @@ void PopUI::OnEnable() {
     AfterReal(kSecondsShown, [this] { LoadedObject::PushObject(GetNode()); });
 }
 
-void PopUI::SetText(std::string_view text) {
+void PopUI::SetText(std::string_view text, bool plain) {
+    Txt_Pop->SetPlain(plain);
     Txt_Pop->SetText(text);
     GetNode().SetHeight(Txt_Pop->MeasureHeight(text) + padding);
 }

@@ -12,7 +12,7 @@ public:
     void Bind(Binder& binder) override;
     void OnEnable() override;
 
-    void SetText(std::string_view text);
+    void SetText(std::string_view text, bool plain);
 
 private:
     Handle<Text> Txt_Pop;

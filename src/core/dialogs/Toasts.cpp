@@ -4,8 +4,20 @@
 #include "core/resources/LoadedObject.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+void Pop(std::string_view text, bool plain) {
+    if (!Toasts::Instance) return;
+    LoadedObject::GetObject<PopUI>("Prefabs/Dialog/Popup", Toasts::Instance->GetNode()).SetText(text, plain);
+}
+
+}  // namespace
+
 void ShowToast(std::string_view text) {
     Log::Info("Toast: {}", text);
-    if (!Toasts::Instance) return;
-    LoadedObject::GetObject<PopUI>("Prefabs/Dialog/Popup", Toasts::Instance->GetNode()).SetText(text);
+    Pop(text, false);
+}
+
+void ShowPlainToast(std::string_view text) {
+    Pop(text, true);
 }

@@ -14,3 +14,5 @@ public:
 
 // Shows the text for two seconds of real time.
 void ShowToast(std::string_view text);
+// For a server's words: they are neither read for tags nor logged.
+void ShowPlainToast(std::string_view text);

@@ -2,26 +2,31 @@
 
 #include "business_day/MainManager.h"
 #include "business_day/MainView.h"
+#include "business_day/YingYe.h"
 #include "business_day/shelves/GoldIten.h"
 #include "business_day/shelves/ListingManager.h"
 #include "business_day/warehouse/StashManager.h"
+#include "core/audio/MusicHelper.h"
 #include "core/dialogs/TipsManager.h"
 #include "core/dialogs/Toasts.h"
-#include "core/flow/GameUI.h"
 #include "core/flow/GamePlay.h"
+#include "core/flow/GameUI.h"
+#include "core/flow/LoginUI.h"
 #include "core/flow/WorldTimeManager.h"
-#include "business_day/YingYe.h"
-#include "night_defence/buffs/BuffManager.h"
 #include "core/resources/LoadedObject.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/NewRun.h"
+#include "core/tables/DataManager.h"
 #include "engine/layout/Binder.h"
+#include "engine/layout/SceneLoad.h"
+#include "night_defence/buffs/BuffManager.h"
 #include "night_defence/night_end/BattleLoseView.h"
 #include "night_defence/pre_battle/MonsterView.h"
 #include "night_defence/roster/BattleIconItem.h"
 #include "night_defence/roster/NightManager.h"
 #include "night_defence/screen/NightPanelUI.h"
 #include "night_defence/waves/MonsterManager.h"
+#include "services/account/NetManager.h"
 
 namespace {
 
@@ -81,6 +86,23 @@ void ShowAdoptedSave() {
     GamePlay::Instance->Next_Start();
 }
 
+// An online save may arrive on any screen. The whole scene makes way for it, so nothing can keep the old record.
+void CloseScene(Node& scene) {
+    // A window that uploads as it closes would write the old record over the one that has just come.
+    NetManager::Instance = nullptr;
+    scene.Destroy();
+    SceneSingletons::DropAll();
+    TipsManager::Clear();
+    MusicHelper::GetInstance().StopMusic();
+    Saves().BattleType = BattleType::BattlePlay;
+    Data().CurrentDayYingYeCoin = 0;
+}
+
+void ReopenScene() {
+    SceneLoad::Now("scenes/GameScene");
+    LoginUI::Instance->isLoggedIn = true;
+}
+
 }  // namespace
 
 void GameTotalCtr::Bind(Binder& binder) {
@@ -91,7 +113,16 @@ void GameTotalCtr::Awake() {
     Instance = this;
     StashManager::Instance().DicDataUpDate();
     Saves().OnlineSaveAdopted.Add(ShowAdoptedSave);
-    Saves().SaveFailed.Add([] { ShowToast("存档失败，请检查存储空间。稍后会自动重试"); });
+    const Handle<GameTotalCtr> self = this;
+    Saves().SaveFailed.Add([self] {
+        if (self) ShowToast("存档失败，请检查存储空间。稍后会自动重试");
+    });
+    Saves().OnlineSaveArriving.Add([self] {
+        if (self) CloseScene(self->GetNode());
+    });
+    Saves().OnlineSaveAdopted.Add([] {
+        if (!Instance) ReopenScene();
+    });
 }
 
 void GameTotalCtr::Start() {

@@ -10,10 +10,14 @@
 #include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
+#include "meta/rank/RankManager.h"
+#include "services/account/NetManager.h"
+#include "services/store/TapSDKBuilder.h"
 
 void LoginUI::Bind(Binder& binder) {
     Instance = this;
     BIND(BtnLogin, BtnSetting, BtnArchievements, BtnRank, Btn_16, Btn_Stats, Btn_Thank);
+    BIND(mActivateView, antiaddictionView, activityShow, LOGINMASK);
     BIND(MDescWinds, itemHintPanel);
     BIND(mSettingUI, mAchievement, mStatsView, mThankView);
 }
@@ -33,6 +37,8 @@ void LoginUI::Awake() {
 void LoginUI::Start() {
     AudioManager::Instance->PlayTitleMusic();
     Is_Free_Ads = Market().bIsVIP;
+    LOGINMASK->SetActive(Saves().NeedsMakerLogin());
+    if (isLoggedIn) GamePlay::Instance->Next_Start();
 }
 
 void LoginUI::OnDisable() {
@@ -44,15 +50,19 @@ void LoginUI::OnClickBtnLogin() {
     if (Data().bIsNoSDK) return GamePlay::Instance->Next_Start();
     if (!Saves().bIsRealCheckAccept) return ShowPop("服务器连接中...检查实名信息");
     if (!Saves().bIsServerOpen) return ShowPop("服务器连接中.");
-    LoginAfter();
+    TapSDKBuilder::Init(&LoginUI::LoginAfter);
 }
 
+// The game opens without waiting for the account server.
 void LoginUI::LoginAfter() {
+    NetManager::Instance->Login(LocalDataMgr::Get_TapID(),
+                                [](const std::string& reply) { Saves().Login_CallBack(reply); });
     GamePlay::Instance->Next_Start();
 }
 
 void LoginUI::OnClickBtnRank() {
     PlayClick();
+    RankManager::AskForBoard();
     Log::Info("点击排行榜");
 }
 

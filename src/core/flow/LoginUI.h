@@ -26,12 +26,14 @@ public:
     void SetFree_Ads(int value);
 
     bool Is_Free_Ads = false;
+    bool isLoggedIn = false;  // the scene was loaded again for an online save, and goes straight on
 
     Handle<Node> mSettingUI, mAchievement, mStatsView, mThankView, MDescWinds;
+    Handle<Node> mActivateView, antiaddictionView, activityShow, LOGINMASK;
 
 private:
     void OnClickBtnLogin();
-    void LoginAfter();
+    static void LoginAfter();
     void OnClickBtnRank();
 
     Handle<Button> BtnLogin, BtnSetting, BtnArchievements, BtnRank, Btn_16, Btn_Stats, Btn_Thank;

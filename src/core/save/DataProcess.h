@@ -14,12 +14,14 @@ struct DataProcess {
     static std::optional<T> GetJson(std::string_view savePath) {
         const Preferences& prefs = Game::Current().Prefs();
         if (!prefs.HasKey(savePath)) return std::nullopt;
-        return GetNetJson<T>(prefs.GetString(savePath));
+        return FromJson<T>(prefs.GetString(savePath));
     }
 
     template <class T>
     static T GetNetJson(std::string_view text) {
-        return FromJson<T>(text);
+        // Several times what the longest game leaves in a save.
+        constexpr int kMostValues = 20000;
+        return FromJson<T>(text, kMostValues);
     }
 
     template <class T>

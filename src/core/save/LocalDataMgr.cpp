@@ -144,12 +144,17 @@ void LocalDataMgr::Login_Data(std::string_view Str) {
 
 void LocalDataMgr::Adopt(MarKetInfo online) {
     Log::Info("云存档覆盖");
+    OnlineSaveArriving.Fire();
+    const std::string replaced = MarketJson();
     // The account's word on ads has just arrived, and is newer than the save's.
     online.bIsVIP = GetMarKetInfo.bIsVIP;
     GetMarKetInfo = std::move(online);
     Data().ChuSHiHuaItem();
     Data().ChuShiHuaYuanGong();
-    SaveTogetherWith([this] { Save_Data_bool(); });
+    SaveTogetherWith([&] {
+        KeepBackup(Config::MarketInfo, replaced);
+        Save_Data_bool();
+    });
     OnlineSaveAdopted.Fire();
 }
 

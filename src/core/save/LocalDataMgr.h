@@ -28,7 +28,8 @@ public:
     tsl::ordered_map<int, int> dicPaiQianWupin;  // what the day-based expeditions last brought home
 
     Signal<> BalancesChanged;
-    Signal<> SaveFailed;  // once for each spell of failures
+    Signal<> SaveFailed;          // once for each spell of failures
+    Signal<> OnlineSaveArriving;  // the last moment at which the old record is in force
     Signal<> OnlineSaveAdopted;
     Signal<> GoodsCameHome;  // dicPaiQianWupin is ready to be shown
 
@@ -56,6 +57,20 @@ public:
     void Login_Data(std::string_view Str);
     // Marks the online save as considered: from now on the local one wins.
     void Save_Data_bool();
+
+    // The login chain and the online save, in services/login/LocalDataMgr.Login.cpp.
+    // The store's id for the player, which every request to the account server carries.
+    static std::string Get_TapID();
+    static void Login_Data_UserId(std::string_view userId);
+    // 0 until the maker has given one.
+    static int MakerUserID();
+    static void SaveMakerUserID(int id);
+    bool NeedsMakerLogin() const;
+    void MakerLoginCallBack(const std::string& reply);
+    static void MakerActivityJump(const std::string& reply);
+    void Login_CallBack(const std::string& reply);
+    // Sends the online save and writes the local one.
+    void SaveTotal(std::function<void(const std::string& reply)> callback);
 
 private:
     template <class Record>

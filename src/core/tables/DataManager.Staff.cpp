@@ -12,8 +12,6 @@ namespace {
 
 using Pool = std::vector<const StaffRecruitData*>;
 
-constexpr int kGiftCodeCandidates = 3;
-
 Pool RowsOfType(RecruitType type) {
     return Data().mStaffRecruit.Where([&](const auto& row) { return row.RecruitType == type; });
 }
@@ -39,7 +37,8 @@ float SumOfTraits(const YuanGongInfo& member, float EntryTableData::*bonus) {
 Pool DataManager::RecruitPool(RecruitType mType) const {
     Pool pool = RowsOfType(mType);
     for (const int id : Market().YuanGon_ID_List) {
-        if (const auto* row = StaffRecruitEntity.Find(id)) pool.push_back(row);
+        const auto* row = StaffRecruitEntity.Find(id);
+        if (row && std::ranges::find(pool, row) == pool.end()) pool.push_back(row);
     }
     std::erase_if(pool, [](const StaffRecruitData* row) { return FindStaff(row->Id) != nullptr; });
     return pool;
@@ -49,14 +48,9 @@ StaffList DataManager::GetZhaoMuInfo(int ReturnNumber, RecruitType mType) const 
     return PostCandidates(RecruitPool(mType), ReturnNumber, mType);
 }
 
-StaffList DataManager::GetZhaoMuInfo_Activate(int ReturnNumber, RecruitType mType) const {
-    return PostCandidates(RowsOfType(mType), ReturnNumber, mType);
-}
-
 std::shared_ptr<YuanGongInfo> DataManager::Get_YuanGongInfo(int ID, RecruitType mType) const {
-    const StaffList candidates = GetZhaoMuInfo_Activate(kGiftCodeCandidates, mType);
-    const auto found = std::ranges::find(candidates, ID, &YuanGongInfo::ID);
-    return found == candidates.end() ? nullptr : *found;
+    const StaffRecruitData* row = StaffRecruitEntity.Find(ID);
+    return row && row->RecruitType == mType && !FindStaff(ID) ? GetYuanGongInfo(*row) : nullptr;
 }
 
 std::shared_ptr<YuanGongInfo> DataManager::GetYuanGongInfo(const StaffRecruitData& StaffInfo, int StartDay,

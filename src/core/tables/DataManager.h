@@ -69,9 +69,7 @@ public:
     std::vector<const StaffRecruitData*> RecruitPool(RecruitType mType) const;
     // Draws candidates from that pool; they replace those of the type's notice.
     StaffList GetZhaoMuInfo(int ReturnNumber, RecruitType mType) const;
-    // The same from the type's own rows only, employed or not.
-    StaffList GetZhaoMuInfo_Activate(int ReturnNumber, RecruitType mType) const;
-    // Null when the row is not among three fresh candidates.
+    // For a gift code. Null unless the row is of that type and the player does not employ it yet.
     std::shared_ptr<YuanGongInfo> Get_YuanGongInfo(int ID, RecruitType mType) const;
     std::shared_ptr<YuanGongInfo> GetYuanGongInfo(const StaffRecruitData& StaffInfo, int StartDay = 0,
                                                   int OverDay = 0) const;
@@ -81,6 +79,7 @@ public:
 
 protected:
     void Init() override;
+    bool OutlivesScene() const override { return true; }
 };
 
 inline DataManager& Data() {

@@ -119,11 +119,12 @@ std::string ToJson(const T& record, EmptyText emptyText = EmptyText::AsText) {
 // Whatever the text lacks or holds as null keeps its start value, as does the rest of a short std::array; members that
 // match no field are skipped. Anything else that does not fit throws DataError.
 template <class T>
-T FromJson(std::string_view text) {
+T FromJson(std::string_view text, int mostValues = JsonReader::kAnySize) {
     T record{};
-    JsonReader::Parse(text, [&](const JsonReader& root) {
+    const auto read = [&](const JsonReader& root) {
         if (root.IsNull()) root.Fail("a record");
         json_mapping::Read(root, record);
-    });
+    };
+    JsonReader::Parse(text, read, mostValues);
     return record;
 }

@@ -17,9 +17,12 @@ constexpr int kDeepestNesting = 64;
 // Beyond this a double no longer holds every integer.
 constexpr double kLargestExactInteger = 9007199254740992.0;
 
-Json ParseDocument(std::string_view text) {
+Json ParseDocument(std::string_view text, int mostValues) {
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+        return Json::parse(text, [&mostValues](int depth, Json::parse_event_t event, Json&) {
+            using enum Json::parse_event_t;
+            const bool isValue = event == value || event == object_start || event == array_start;
+            if (isValue && --mostValues < 0) throw DataError("the JSON text holds too many values");
             if (depth > kDeepestNesting) throw DataError("the JSON text is nested too deeply");
             return true;
         });
@@ -30,8 +33,8 @@ Json ParseDocument(std::string_view text) {
 
 }  // namespace
 
-void JsonReader::Parse(std::string_view text, const Visit& visitRoot) {
-    const Json document = ParseDocument(text);
+void JsonReader::Parse(std::string_view text, const Visit& visitRoot, int mostValues) {
+    const Json document = ParseDocument(text, mostValues);
     visitRoot({document, nullptr, {}});
 }
 

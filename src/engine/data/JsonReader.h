@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,10 @@ class JsonReader {
 public:
     using Visit = std::function<void(const JsonReader&)>;
 
-    static void Parse(std::string_view text, const Visit& visitRoot);
+    static constexpr int kAnySize = std::numeric_limits<int>::max();
+
+    // The time grows with the square of an object's members, so a stranger's text gets a limit.
+    static void Parse(std::string_view text, const Visit& visitRoot, int mostValues = kAnySize);
 
     bool IsNull() const;
     void Get(bool& target) const;

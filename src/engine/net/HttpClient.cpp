@@ -1,9 +1,9 @@
 #include "engine/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
-#include "engine/base/Errors.h"
-#include "engine/base/Log.h"
+#include "engine/scene/Guarded.h"
 
 namespace {
 
@@ -21,6 +21,13 @@ bool IsLoopback(const std::string& url) {
 }
 
 }  // namespace
+
+std::string PercentEncoded(std::string_view text) {
+    if (text.empty()) return "";
+    const std::unique_ptr<char, void (*)(void*)> encoded(
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    return encoded.get();
+}
 
 class HttpClient::Transfer {
 public:
@@ -52,13 +59,7 @@ public:
     }
 
     void Deliver() const {
-        try {
-            if (handler_) handler_(reply_);
-        } catch (const FatalError&) {
-            throw;
-        } catch (const std::exception& error) {
-            Log::Error("The handler of an HTTP reply failed: {}", error.what());
-        }
+        if (handler_) Guarded(nullptr, [this] { handler_(reply_); });
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct HttpRequest {
@@ -23,6 +24,9 @@ struct HttpReply {
 
     bool Ok() const { return status == 200; }
 };
+
+// For one value of a URL's query.
+std::string PercentEncoded(std::string_view text);
 
 // Runs http and https requests side by side without ever waiting for one. Destroying it drops those under way.
 class HttpClient {

@@ -14,6 +14,15 @@ int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) 
                                SQLITE_UTF8);
 }
 
+std::vector<std::string> CellsOfRow(sqlite3_stmt* statement) {
+    std::vector<std::string> cells;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        cells.push_back(text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string());
+    }
+    return cells;
+}
+
 }  // namespace
 
 Database::Database(const std::string& name, int openFlags) : connection_(nullptr, sqlite3_close) {
@@ -25,18 +34,24 @@ Database::Database(const std::string& name, int openFlags) : connection_(nullptr
 }
 
 std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Value> values) {
+    auto rows = Rows(sql, values);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front().front());
+}
+
+std::vector<std::vector<std::string>> Database::Rows(const char* sql, std::initializer_list<Value> values) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
 
     int index = 0;
     for (const Value& value : values) Check(BindValue(statement, ++index, value));
-    const int code = sqlite3_step(statement);
-    Check(code);
-    if (code != SQLITE_ROW) return std::nullopt;
 
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    return text ? std::string(text, sqlite3_column_bytes(statement, 0)) : std::string();
+    std::vector<std::vector<std::string>> rows;
+    int code = sqlite3_step(statement);
+    for (; code == SQLITE_ROW; code = sqlite3_step(statement)) rows.push_back(CellsOfRow(statement));
+    Check(code);
+    return rows;
 }
 
 void Database::RollBack() noexcept {

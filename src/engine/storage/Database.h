@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -25,6 +26,8 @@ public:
 
     // Runs one statement, and gives the first column of its first row if it has one.
     std::optional<std::string> Run(const char* sql, std::initializer_list<Value> values = {});
+    // Runs one statement, and gives all its rows as texts.
+    std::vector<std::vector<std::string>> Rows(const char* sql, std::initializer_list<Value> values = {});
     void RollBack() noexcept;
 
 private:

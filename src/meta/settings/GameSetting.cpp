@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
+#include "meta/rank/RankManager.h"
 
 namespace {
 
@@ -68,11 +69,13 @@ void GameSetting::OnShowHead(bool on) {
 
 void GameSetting::OnClick_Rank() {
     PlayClick();
+    RankManager::AskForBoard();
     Log::Info("点击排行榜");
 }
 
 void GameSetting::OnClick_Activate() {
     PlayClick();
+    LoginUI::Instance->mActivateView->SetActive(true);
 }
 
 void GameSetting::OnDebugClick() {

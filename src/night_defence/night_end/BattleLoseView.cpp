@@ -18,6 +18,7 @@
 #include "night_defence/night_end/DetailsTipLose.h"
 #include "night_defence/night_end/NightEnd.h"
 #include "night_defence/roster/NightManager.h"
+#include "services/account/NetManager.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void BattleLoseView::OnEnable() {
     MusicHelper::GetInstance().PlayMusic("战斗失败", false);
     Market().DailyShopEvent = nullptr;
     BattleDropManager::Instance().Drop_Dic.clear();
-    Log::Info("周目结束，结局{}", AchieveManager::Instance().TakeReachedEnding());
+    NetManager::Instance->SetAddGameOverLog(AchieveManager::Instance().TakeReachedEnding());
 }
 
 void BattleLoseView::ShowSummary() {

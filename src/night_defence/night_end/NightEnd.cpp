@@ -9,6 +9,7 @@
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/pre_battle/MonsterView.h"
 #include "night_defence/screen/NightPanelUI.h"
+#include "services/account/NetManager.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void SurviveNight(Payout payout) {
     drops.CountMaterials();
     AdvanceToMorning(Market());
     NightPanelUI::Instance->OnClick_Sure();
+    NetManager::Instance->SetAddSurvivalDaysLog();
     drops.Acquisition_Item(payout);
     // The clock and its autosave stand still until the report is closed.
     Saves().Save_locality_Data();

@@ -10,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "services/account/NetManager.h"
 #include "staff/card/YuanGongManagItem.h"
 #include "staff/expeditions/Destinations.h"
 #include "staff/expeditions/DispatchManager.h"
@@ -29,6 +30,10 @@ void RegressionView::Awake() {
 
 void RegressionView::OnEnable() {
     HoldPause();
+}
+
+void RegressionView::OnDisable() {
+    if (NetManager::Instance) NetManager::Instance->SaveGameDate();
 }
 
 void RegressionView::Init(int type, int PaiQianType) {

@@ -20,6 +20,7 @@ public:
     void Bind(Binder& binder) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void In_Fill_On();

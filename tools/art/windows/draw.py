@@ -5,11 +5,12 @@ from pathlib import Path
 import buildings
 import endings
 import night
+import services
 
 ART = Path(__file__).resolve().parents[3] / "assets/Art"
 
 if __name__ == "__main__":
-    for name, picture in [*night.pictures(), *buildings.pictures(), *endings.pictures()]:
+    for name, picture in [*night.pictures(), *buildings.pictures(), *endings.pictures(), *services.pictures()]:
         file = ART / f"{name}.svg"
         file.parent.mkdir(parents=True, exist_ok=True)
         file.write_text(picture)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
+
+struct HttpReply;
+
+// What the account server's client and the maker API's share.
+
+using ReplyHandler = std::function<void(const std::string& reply)>;
+
+// Whether a request carries a token or a person's identity. Its reply may echo them, so neither is logged.
+enum class Secrecy { Open, Secret };
+
+inline constexpr const char* kJsonContentType = "Content-Type: application/json;charset=utf-8";
+
+void LogReply(const HttpReply& reply, Secrecy secrecy);
+
+// Nothing for a text that is not such a record.
+template <class Record>
+std::optional<Record> ReadReply(const std::string& text, Secrecy secrecy = Secrecy::Open) {
+    // Several times the largest sound reply, and still read well within a frame.
+    constexpr int kMostValues = 4000;
+    try {
+        return FromJson<Record>(text, kMostValues);
+    } catch (const DataError& error) {
+        if (secrecy == Secrecy::Open) Log::Warning("A reply is unreadable: {:.200}", error.what());
+        return std::nullopt;
+    }
+}

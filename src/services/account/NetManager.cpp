@@ -1,0 +1,100 @@
+#include "services/account/NetManager.h"
+
+#include "core/BuildSettings.h"
+#include "core/save/LocalDataMgr.h"
+#include "engine/Game.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Preferences.h"
+#include "meta/rank/RankManager.h"
+#include "services/Exchange.h"
+#include "services/account/Requests.h"
+
+namespace {
+
+constexpr std::string_view kServerUserIdKey = "user_id";
+
+std::string Player() {
+    return LocalDataMgr::Get_TapID();
+}
+
+}  // namespace
+
+void NetManager::Awake() {
+    Instance = this;
+    _url = Game::Current().Own<BuildSettings>().account_url;
+    UserId = Game::Current().Prefs().GetString(kServerUserIdKey);
+    Log::Info("{}", UserId);
+}
+
+void NetManager::Login(const std::string& ID, Handler callback) {
+    Log::Info("{}", UserId);
+    PostMsg(ToJson(PostLogin{"Login", {.userid = ID}}), std::move(callback));
+}
+
+void NetManager::TapLogin(const std::string& strTapBack, Handler callback, const std::string& UserID) {
+    Log::Info("{}", UserID);
+    const PostLogin request{"Login", {.userid = UserID, .taptap_accesstoken = strTapBack}};
+    PostMsg(ToJson(request), std::move(callback), true);
+}
+
+void NetManager::SaveGameDate(Handler callback) {
+    const PosGameDate request{"SaveGameData", {Saves().MarketJson(), Player(), Market().CurrentDay}};
+    PostMsg(ToJson(request), std::move(callback));
+}
+
+void NetManager::SetArea(int Area) {
+    PostMsg(ToJson(ReGetAreaSurvivalDaysRankList{"SetArea", {Player(), Area}}), {});
+}
+
+void NetManager::SetName(Handler callback) {
+    PostMsg(ToJson(PostSetName{"SetName", {Player(), RankManager::Instance().Play_Name}}), std::move(callback));
+}
+
+void NetManager::GetSurvivalDaysRankList(Handler callback) {
+    PostMsg(ToJson(PostGetSurvivalDaysRankList{"GetSurvivalDaysRankList", {Player()}}), std::move(callback));
+}
+
+void NetManager::GetAreaRankList(Handler callback) {
+    PostMsg(ToJson(PostGetSurvivalDaysRankList{"GetAreaRankList", {Player()}}), std::move(callback));
+}
+
+void NetManager::GetAreaSurvivalDaysRankList(int Area, Handler callback) {
+    const ReGetAreaSurvivalDaysRankList request{"GetAreaSurvivalDaysRankList", {Player(), Area}};
+    PostMsg(ToJson(request), std::move(callback));
+}
+
+void NetManager::UseRedeemCode(const std::string& Redeem_code, Handler callback) {
+    PostMsg(ToJson(PostUseRedeemCode{"UseRedeemCode", {Player(), Redeem_code}}), std::move(callback));
+}
+
+void NetManager::SetAddGameOverLog(int Result_id) {
+    PostMsg(ToJson(PostAddGameOverLog{"AddGameOverLog", {Player(), Result_id}}), {});
+}
+
+void NetManager::SetAddSurvivalDaysLog() {
+    PostMsg(ToJson(PostAddSurvivalDaysLog{"AddSurvivalDaysLog", {Player()}}), {});
+}
+
+void NetManager::GetServerTime(Handler callback) {
+    PostMsg(ToJson(PostGetServerTime{"GetServerTime", "0"}), std::move(callback));
+}
+
+void NetManager::SetUseId(const std::string& ID) {
+    Preferences& prefs = Game::Current().Prefs();
+    if (prefs.HasKey(kServerUserIdKey)) return;
+    UserId = ID;
+    prefs.SetString(kServerUserIdKey, ID);
+}
+
+void NetManager::PostMsg(std::string msg, Handler callback, bool carriesToken) {
+    const Secrecy secrecy = carriesToken ? Secrecy::Secret : Secrecy::Open;
+    if (!carriesToken) Log::Info("msg:{}", msg);
+    Log::Info("发送 URL：{}", _url);
+    if (!carriesToken) Log::Info("发送内容：{}", msg);
+
+    HttpRequest request{.url = _url, .body = std::move(msg), .headers = {kJsonContentType}};
+    Game::Current().Http().Send(std::move(request), [secrecy, callback = std::move(callback)](const HttpReply& reply) {
+        LogReply(reply, secrecy);
+        if (callback && reply.Ok()) callback(reply.body);
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+// The account server's only client. Every operation returns at once; its handler runs later, and only on status 200.
+class NetManager : public Component {
+public:
+    using Handler = std::function<void(const std::string& reply)>;
+
+    static inline Handle<NetManager> Instance;
+
+    void Awake() override;
+
+    void Login(const std::string& ID, Handler callback);
+    void TapLogin(const std::string& strTapBack, Handler callback, const std::string& UserID);
+    // Uploads the main save record.
+    void SaveGameDate(Handler callback = {});
+    void SetArea(int Area);
+    // Sends RankManager's Play_Name.
+    void SetName(Handler callback);
+    void GetSurvivalDaysRankList(Handler callback);
+    void GetAreaRankList(Handler callback);
+    void GetAreaSurvivalDaysRankList(int Area, Handler callback);
+    void UseRedeemCode(const std::string& Redeem_code, Handler callback);
+    // The ending's id, or 0 for none.
+    void SetAddGameOverLog(int Result_id);
+    void SetAddSurvivalDaysLog();
+    void GetServerTime(Handler callback);
+
+    // The server's own id for the player: the first one that a device is given stays.
+    void SetUseId(const std::string& ID);
+    const std::string& GetUseId() const { return UserId; }
+
+private:
+    void PostMsg(std::string msg, Handler callback, bool carriesToken = false);
+
+    std::string _url;
+    std::string UserId;
+};

@@ -1,0 +1,15 @@
+#include "services/login/ActivityManager.h"
+
+#include "core/flow/LoginUI.h"
+#include "engine/scene/Node.h"
+#include "services/login/ActivityShow.h"
+
+void ActivityManager::ShowNext() {
+    if (index < lstImagPaths.size()) Show(index++);
+}
+
+void ActivityManager::Show(size_t banner) const {
+    Node& window = *LoginUI::Instance->activityShow;
+    window.SetActive(true);
+    window.Require<ActivityShow>().Show(lstImagPaths[banner], lstUrls[banner]);
+}

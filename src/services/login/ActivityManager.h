@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Singleton.h"
+
+// The maker's banners, each shown once, one after another.
+class ActivityManager : public Singleton<ActivityManager> {
+public:
+    // Does nothing after the last.
+    void ShowNext();
+
+    std::vector<std::string> lstImagPaths;
+    std::vector<std::string> lstUrls;  // the page that each picture opens
+
+private:
+    void Show(size_t banner) const;
+
+    size_t index = 0;
+};

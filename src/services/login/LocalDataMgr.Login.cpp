@@ -1,0 +1,99 @@
+#include "core/save/LocalDataMgr.h"
+
+#include "core/BuildSettings.h"
+#include "core/flow/LoginUI.h"
+#include "core/tables/DataManager.h"
+#include "engine/base/Numbers.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/Preferences.h"
+#include "engine/widgets/Text.h"
+#include "meta/rank/RankManager.h"
+#include "services/Exchange.h"
+#include "services/account/NetManager.h"
+#include "services/account/Replies.h"
+#include "services/login/ActivityManager.h"
+#include "services/maker/MakerRecords.h"
+#include "services/maker/MakerSDK.h"
+
+namespace {
+
+constexpr std::string_view kStoreUserIdKey = "TapID";
+constexpr std::string_view kMakerUserIdKey = "MakerUserID";
+
+}  // namespace
+
+std::string LocalDataMgr::Get_TapID() {
+    Game& game = Game::Current();
+    if (game.Prefs().HasKey(kStoreUserIdKey)) return game.Prefs().GetString(kStoreUserIdKey);
+    Log::Info("TapID is Null");
+    return Data().bIsNoSDK ? game.Own<BuildSettings>().test_account_id : "";
+}
+
+void LocalDataMgr::Login_Data_UserId(std::string_view userId) {
+    if (!userId.empty()) Game::Current().Prefs().SetString(kStoreUserIdKey, userId);
+}
+
+int LocalDataMgr::MakerUserID() {
+    return Game::Current().Prefs().GetInt(kMakerUserIdKey);
+}
+
+void LocalDataMgr::SaveMakerUserID(int id) {
+    Game::Current().Prefs().SetInt(kMakerUserIdKey, id);
+}
+
+bool LocalDataMgr::NeedsMakerLogin() const {
+    return !Data().bIsNoSDK && !bIsServerOpen;
+}
+
+void LocalDataMgr::MakerLoginCallBack(const std::string& reply) {
+    Log::Info("Maker登录");
+    LoginUI& title = *LoginUI::Instance;
+    const auto login = ReadReply<MakerLoginRe>(reply);
+    if (!login) {
+        bIsRealCheckAccept = false;
+        LoginUI::ShowPop("实名未通过");
+        return title.LOGINMASK->SetActive(false);
+    }
+
+    if (const auto id = login->data ? ParseNumber<int>(login->data->user_id) : std::nullopt) SaveMakerUserID(*id);
+    bIsServerOpen = login->status == kMakerSuccess && login->data;
+    bIsRealCheckAccept = bIsServerOpen && login->data->need_real_name != 1;
+    if (!bIsServerOpen) {
+        Log::Warning("{}", login->msg);
+        return title.LOGINMASK->At<Text>("Txt_Status").SetText("服务器暂未开放\n请稍后重新打开游戏");
+    }
+
+    title.LOGINMASK->SetActive(false);
+    if (!bIsRealCheckAccept) return title.antiaddictionView->SetActive(true);
+    MakerSDK::ActivityJump(&LocalDataMgr::MakerActivityJump);
+}
+
+void LocalDataMgr::MakerActivityJump(const std::string& reply) {
+    Log::Info("Maker活动弹脸");
+    const auto activities = ReadReply<MakerActivityRe>(reply);
+    if (!activities || !activities->data) return;
+
+    ActivityManager& banners = ActivityManager::Instance();
+    for (const MakerActivityData& activity : *activities->data) {
+        banners.lstImagPaths.push_back(activity.img_url);
+        banners.lstUrls.push_back(activity.jump_url);
+    }
+    banners.ShowNext();
+}
+
+void LocalDataMgr::Login_CallBack(const std::string& reply) {
+    Log::Info("执行登入代码");
+    const auto login = ReadReply<MyResponseObject>(reply);
+    if (!login || !login->data) return;
+
+    const MyDataObject& account = *login->data;
+    NetManager::Instance->SetUseId(account.userid);
+    LoginUI::Instance->SetFree_Ads(account.ads_free);
+    Login_Data(account.game_data);
+    RankManager::Instance().Play_Name = account.name;
+}
+
+void LocalDataMgr::SaveTotal(std::function<void(const std::string&)> callback) {
+    NetManager::Instance->SaveGameDate(std::move(callback));
+    Save_locality_Data();
+}

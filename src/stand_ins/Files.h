@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Empty when the file cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& file);
+// Makes its folder too.
+bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+// An HTTP server on a free loopback port. It answers one request at a time, on a thread of its own.
+class LocalServer {
+public:
+    struct Request {
+        std::string method, path;
+        std::string target;  // the path and the query, as they were sent
+        std::map<std::string, std::string> query;
+        std::string contentType, body;
+    };
+    struct Response {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json;charset=utf-8";
+    };
+
+    // Throws std::runtime_error when it cannot listen.
+    explicit LocalServer(std::function<Response(const Request&)> answer);
+    ~LocalServer();
+
+    // "http://127.0.0.1:PORT"
+    const std::string& Origin() const { return origin_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread listener_;
+    std::string origin_;
+};

@@ -1,0 +1,185 @@
+#include "stand_ins/account_server/AccountServer.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
+#include "services/account/Requests.h"
+#include "stand_ins/Files.h"
+
+namespace {
+
+constexpr size_t kLongestName = 10;
+constexpr size_t kLongestUserId = 64;
+
+struct Envelope {
+    std::string method;
+    RECORD(method)
+};
+
+template <class Data = RSetNameData>
+std::string Answered(Data data = {}, const char* errorCode = ErrorCode::kOk) {
+    data.error_code = errorCode;
+    return ToJson(Reply<Data>{200, "success", std::move(data)});
+}
+
+LocalServer::Response Failed(int status, std::string reason) {
+    return {status, ToJson(Reply<RSetNameData>{status, std::move(reason)})};
+}
+
+void Require(bool sound, const char* problem) {
+    if (!sound) throw DataError(problem);
+}
+
+int CheckedArea(int area) {
+    Require(area >= 0 && area < AccountStore::kDistricts, "no such area");
+    return area;
+}
+
+std::string UpperCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+    }
+    return text;
+}
+
+}  // namespace
+
+AccountServer::AccountServer(std::filesystem::path dataDir, const std::filesystem::path& assetDir,
+                             StandInSettings settings)
+    : dataDir_(std::move(dataDir)), settings_(std::move(settings)) {
+    const auto file = assetDir / "AccountServer.json";
+    try {
+        rules_ = FromJson<Rules>(ReadWholeFile(file));
+    } catch (const DataError& error) {
+        throw FatalError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+LocalServer::Response AccountServer::Answer(const LocalServer::Request& request) {
+    // A web page may post to this port too, but not as JSON.
+    if (request.method != "POST" || !request.contentType.starts_with("application/json")) {
+        return Failed(400, "expected a POST of JSON");
+    }
+    try {
+        return {.body = Dispatch(request.body)};
+    } catch (const DataError& error) {
+        return Failed(400, error.what());
+    } catch (const std::exception& error) {
+        Log::Warning("The local account server failed: {}", error.what());
+        return Failed(500, "the database failed");
+    }
+}
+
+std::string AccountServer::Dispatch(const std::string& body) {
+    static const std::map<std::string, std::string (AccountServer::*)(const std::string&)> kMethods{
+        {"Login", &AccountServer::Login},
+        {"SaveGameData", &AccountServer::SaveGameData},
+        {"SetArea", &AccountServer::SetArea},
+        {"SetName", &AccountServer::SetName},
+        {"GetSurvivalDaysRankList", &AccountServer::GetSurvivalDaysRankList},
+        {"GetAreaRankList", &AccountServer::GetAreaRankList},
+        {"GetAreaSurvivalDaysRankList", &AccountServer::GetAreaSurvivalDaysRankList},
+        {"UseRedeemCode", &AccountServer::UseRedeemCode},
+        {"AddGameOverLog", &AccountServer::AddGameOverLog},
+        {"AddSurvivalDaysLog", &AccountServer::AddSurvivalDaysLog},
+        {"GetServerTime", &AccountServer::GetServerTime},
+    };
+    const auto method = kMethods.find(FromJson<Envelope>(body).method);
+    Require(method != kMethods.end(), "no such method");
+    return (this->*method->second)(body);
+}
+
+template <class Data>
+Data AccountServer::Admit(const std::string& body, bool allowsGuests) {
+    Data data = FromJson<Post<Data>>(body).data;
+    if (data.userid.empty() && allowsGuests) return data;
+    Require(!data.userid.empty() && data.userid.size() <= kLongestUserId, "no sound userid");
+    Store().Meet(data.userid);
+    return data;
+}
+
+AccountStore& AccountServer::Store() {
+    if (store_) return *store_;
+    create_directories(dataDir_);
+    return store_.emplace(dataDir_ / "accounts.db");
+}
+
+std::string AccountServer::Login(const std::string& body) {
+    const std::string userid = Admit<PTapLoginData>(body).userid;
+    MyDataObject account = Store().Account(userid);
+    account.ads_free = std::ranges::count(settings_.ad_free_accounts, userid) > 0 ? 1 : 0;
+    return Answered(std::move(account));
+}
+
+std::string AccountServer::SaveGameData(const std::string& body) {
+    const auto save = Admit<SaveData>(body);
+    Require(!save.game_data.empty() && save.survival_days >= 0, "no sound save");
+    Store().Save(save.userid, save.game_data, save.survival_days);
+    return Answered();
+}
+
+std::string AccountServer::SetArea(const std::string& body) {
+    const auto [userid, area] = Admit<PGetAreaSurvivalDaysRankList>(body);
+    Store().SetArea(userid, CheckedArea(area));
+    return Answered();
+}
+
+std::string AccountServer::SetName(const std::string& body) {
+    const auto [userid, name] = Admit<PSetNameData>(body);
+    if (!IsAllowedName(name)) return Answered({}, ErrorCode::kNameViolation);
+    return Answered({}, Store().Rename(userid, name) ? ErrorCode::kOk : ErrorCode::kNameRepeat);
+}
+
+bool AccountServer::IsAllowedName(const std::string& name) const {
+    const std::u32string characters = DecodeUtf8(name);
+    const auto isBlank = [](char32_t character) { return character == U' ' || character == U'\u3000'; };
+    const auto isControl = [](char32_t character) { return character < U' '; };
+    const auto isUsed = [&](const std::string& word) { return UpperCase(name).find(UpperCase(word)) != name.npos; };
+    return characters.size() <= kLongestName && !std::ranges::all_of(characters, isBlank) &&
+           std::ranges::none_of(characters, isControl) && std::ranges::none_of(rules_.reserved_words, isUsed);
+}
+
+// The title screen offers the boards before the first login, so they are open to guests.
+std::string AccountServer::GetSurvivalDaysRankList(const std::string& body) {
+    const auto [userid] = Admit<PGetSurvivalDaysRankListData>(body, true);
+    return Answered(Store().Players(userid, std::nullopt));
+}
+
+std::string AccountServer::GetAreaRankList(const std::string& body) {
+    Admit<PGetSurvivalDaysRankListData>(body, true);
+    return Answered(RGetGetAreaRankList{Store().Districts()});
+}
+
+std::string AccountServer::GetAreaSurvivalDaysRankList(const std::string& body) {
+    const auto [userid, area] = Admit<PGetAreaSurvivalDaysRankList>(body, true);
+    return Answered(Store().Players(userid, CheckedArea(area)));
+}
+
+std::string AccountServer::UseRedeemCode(const std::string& body) {
+    const auto [userid, typed] = Admit<PUseRedeemCodeData>(body);
+    const auto code = rules_.gift_codes.find(UpperCase(typed));
+    if (code == rules_.gift_codes.end() || !Store().Redeem(userid, code->first)) {
+        return Answered(UseRedeemCodeDataObject{}, ErrorCode::kCodeInvalid);
+    }
+    return Answered(UseRedeemCodeDataObject{.drop_items = code->second});
+}
+
+std::string AccountServer::AddGameOverLog(const std::string& body) {
+    const auto [userid, ending] = Admit<PAddGameOverLogData>(body);
+    Store().AddLog(userid, "game over", ending);
+    return Answered();
+}
+
+std::string AccountServer::AddSurvivalDaysLog(const std::string& body) {
+    const auto [userid] = Admit<PAddSurvivalDaysLogData>(body);
+    Store().AddLog(userid, "night survived", 0);
+    return Answered();
+}
+
+std::string AccountServer::GetServerTime(const std::string&) {
+    return Answered(ReServerTimeData{.timestamp = std::to_string(std::time(nullptr))});
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/BuildSettings.h"
+#include "stand_ins/LocalServer.h"
+#include "stand_ins/account_server/AccountStore.h"
+
+// The game's account server. It answers a bad request with 400 and a failed read or write with 500.
+class AccountServer {
+public:
+    AccountServer(std::filesystem::path dataDir, const std::filesystem::path& assetDir, StandInSettings settings);
+
+    LocalServer::Response Answer(const LocalServer::Request& request);
+
+private:
+    // AccountServer.json
+    struct Rules {
+        std::vector<std::string> reserved_words;  // no name may contain one, in either case
+        tsl::ordered_map<std::string, std::vector<UseRedeemCodeDataItem>> gift_codes;
+        RECORD(reserved_words, gift_codes)
+    };
+
+    std::string Dispatch(const std::string& body);
+    // The request's data, once the account that it names exists.
+    template <class Data>
+    Data Admit(const std::string& body, bool allowsGuests = false);
+    AccountStore& Store();
+
+    std::string Login(const std::string& body);
+    std::string SaveGameData(const std::string& body);
+    std::string SetArea(const std::string& body);
+    std::string SetName(const std::string& body);
+    std::string GetSurvivalDaysRankList(const std::string& body);
+    std::string GetAreaRankList(const std::string& body);
+    std::string GetAreaSurvivalDaysRankList(const std::string& body);
+    std::string UseRedeemCode(const std::string& body);
+    std::string AddGameOverLog(const std::string& body);
+    std::string AddSurvivalDaysLog(const std::string& body);
+    std::string GetServerTime(const std::string& body);
+    bool IsAllowedName(const std::string& name) const;
+
+    std::filesystem::path dataDir_;
+    StandInSettings settings_;
+    Rules rules_;
+    std::optional<AccountStore> store_;  // opened by the first request, so that starting the game costs nothing
+};

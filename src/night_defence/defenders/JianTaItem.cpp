@@ -69,7 +69,9 @@ void JianTaItem::ShootAtTarget() {
 }
 
 void JianTaItem::ShootPiercingFan(int level) {
-    for (float offset : kPiercingFan | std::views::take(level)) Loose(Arrow::kPiercing, m_fireAngle + offset);
+    // The last arrow comes with the fifth level exactly.
+    const int arrows = level > std::ssize(kPiercingFan) ? 4 : level;
+    for (float offset : kPiercingFan | std::views::take(arrows)) Loose(Arrow::kPiercing, m_fireAngle + offset);
 }
 
 void JianTaItem::Scatter() {

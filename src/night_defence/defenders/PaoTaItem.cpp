@@ -38,7 +38,7 @@ void PaoTaItem::CatchUpWithBuffs() {
 }
 
 void PaoTaItem::ItemAttack() {
-    if (!Throw(kShell)) return;
+    Throw(kShell);
 
     const BuffManager& buffs = *BuffManager::Instance;
     const Buff* extraShell = buffs.Held(BuffId::kExtraShell);
@@ -48,18 +48,16 @@ void PaoTaItem::ItemAttack() {
     }
 }
 
-// False when there is nobody to throw at.
-bool PaoTaItem::Throw(std::string_view shell) {
+// A target that has died since the search gets no shell, though the throw is seen and heard.
+void PaoTaItem::Throw(std::string_view shell) {
     GetPlayerAttack();
-    if (!AttackTarget) return false;
-
-    const float angle = AngleTo(*AttackTarget);
     SheJiEffect->SetActive(true);
     SheJiEffect->Restart();
     AudioManager::Instance->PlayMusic("炮弹发射");
-    ShowAttack(angle);
+    if (!AttackTarget) return;
 
+    const float angle = AngleTo(*AttackTarget);
+    ShowAttack(angle);
     const float damage = std::trunc(BulletGongJiLi * (fAtkAc10Add + 100 + fAtkAc2Add) / 100 + 0.5f);
     BulletCtr::Launch(shell, ShotOf(damage, angle, kShellSpeed));
-    return true;
 }

@@ -16,7 +16,7 @@ public:
     float fAtkAc10Add = 0;  // percent of damage, from buff 10
 
 private:
-    bool Throw(std::string_view shell);
+    void Throw(std::string_view shell);
 
     RoutineHandle doubleShoot;
     Handle<Particles> SheJiEffect;

@@ -27,12 +27,6 @@ constexpr float kLostDamage = 1000;
 constexpr float kStride = 0.1f;  // world units for each frame of the walk
 constexpr int kWalkFrames = 4;
 
-// The shopfront is as wide as the field, so a monster goes for the stretch in front of it.
-Vec2 WayTo(const Node& target, Vec2 from) {
-    const Vec2 way = target.WorldPosition() - from;
-    return target.tag == kShopTag ? Vec2{0, way.y} : way;
-}
-
 }  // namespace
 
 void MonsterCtr::LateUpdate() {
@@ -62,7 +56,7 @@ void MonsterCtr::ShowStep(Vec2 step) {
 // Straight down at full speed; towards something, the slower the nearer it is.
 Vec2 MonsterCtr::Heading(Vec2 from) {
     if (emState == EM_MonsterState::attack) {
-        if (const Node* target = Range->Target()) return WayTo(*target, from);
+        if (const Node* target = Range->Target()) return target->WorldPosition() - from;
         emState = EM_MonsterState::down;
     }
     const Vec2 shop = MarKetHp::Instance->GetNode().WorldPosition();
@@ -87,7 +81,7 @@ Node* MonsterCtr::TouchedTarget() const {
 }
 
 void MonsterCtr::Strike(Node& target) {
-    const Vec2 way = WayTo(target, Position());
+    const Vec2 way = target.WorldPosition() - Position();
     const float distance = glm::length(way);
     Recoil(distance > 0.00001f ? -way / distance * kBounce : Vec2{}, EM_MonsterState::attack);
 

@@ -42,7 +42,7 @@ void MonsterCtr::Bind(Binder& binder) {
 
 void MonsterCtr::SetMonsterInfo(float MvoeSpeed, float Attack, float MaxHp, int type, int Drop, int Morale) {
     mMoveSpeed = MvoeSpeed;
-    mAttack = ScaledForDay(Attack, Market().CurrentDay);
+    mAttack = Attack + Attack * static_cast<float>(Market().CurrentDay) / 100;
     mMaxHp = mCurrentHp = ScaledForDay(MaxHp, Market().CurrentDay);
     monsterType = type;
     mDrop = Drop;

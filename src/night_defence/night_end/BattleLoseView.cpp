@@ -83,7 +83,9 @@ void BattleLoseView::In_Fill_in() {
 }
 
 void BattleLoseView::OnClick_Ads() {
-    RewardedVideoFlow::Run({.grant = [this] { Ads_Parent->SetActive(false); }});
+    RewardedVideoFlow::Run({.grant = [this] { Ads_Parent->SetActive(false); },
+                            .rewardLog = "广告播放完毕，执行增加继承位",
+                            .clickSound = Data().bIsNoSDK});
 }
 
 void BattleLoseView::OnClick_Look() {

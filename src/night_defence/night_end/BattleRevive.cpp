@@ -18,17 +18,18 @@ void BattleRevive::Awake() {
 
 void BattleRevive::OnClick_Revive() {
     // A reward that arrives after a surrender comes too late.
-    RewardedVideoFlow::Run({.grant = [window = ShownHandle<BattleRevive>(this)] {
+    const auto grant = [window = ShownHandle<BattleRevive>(this)] {
         if (window) window->Revive();
-    }});
+    };
+    RewardedVideoFlow::Run({.grant = grant, .rewardLog = "广告播放完毕", .logsMainThread = false});
 }
 
 void BattleRevive::Revive() {
+    Game::Current().Prefs().SetInt(kReviveUsedKey, 1);
     SetActive(false);
     CloseFight();
     MarkFirstNightSurvived();
     SurviveNight(Payout::Plain);
-    Game::Current().Prefs().SetInt(kReviveUsedKey, 1);
 }
 
 void BattleRevive::OnClick_Surrender() {

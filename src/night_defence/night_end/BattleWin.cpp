@@ -2,6 +2,7 @@
 
 #include "core/ads/RewardedVideoFlow.h"
 #include "core/audio/MusicHelper.h"
+#include "core/save/LocalDataMgr.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
 #include "engine/layout/Binder.h"
@@ -51,5 +52,6 @@ void BattleWin::OnClcik_Ads_OK() {
     const auto grant = [screen = ShownHandle<BattleWin>(this)] {
         if (screen) SurviveNight(Payout::Multiplied);
     };
-    RewardedVideoFlow::Run({.grant = grant, .clickLog = "广告"});
+    RewardedVideoFlow::Run({.grant = grant, .clickLog = "广告", .rewardLog = "广告播放完毕", .logsMainThread = false});
+    Saves().Save_locality_Data();
 }

@@ -14,7 +14,10 @@ void DetailsTip::Bind(Binder& binder) {
 
 void DetailsTip::Awake() {
     Btn_Recovery->OnClick(this, &DetailsTip::Heal);
-    Btn_Sure->OnClick(this, &DetailsTip::Close);
+    Btn_Sure->OnClick([this] {
+        Log::Info("确定");
+        Close();
+    });
     Btn_Close->OnClick(this, &DetailsTip::Close);
 }
 

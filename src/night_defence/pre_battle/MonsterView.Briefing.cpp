@@ -1,5 +1,7 @@
 #include "night_defence/pre_battle/MonsterView.h"
 
+#include <algorithm>
+
 #include "core/ads/RewardedVideoFlow.h"
 #include "core/audio/MusicHelper.h"
 #include "core/save/LocalDataMgr.h"
@@ -66,7 +68,11 @@ void MonsterView::ListStaff(const StaffList& members) {
 }
 
 void MonsterView::UpDate_Text(const StaffGroups& staff) {
-    Txt_Fight->SetText(Format("可出战({0}/{0})", staff.ready.size() + staff.injured.size()));
+    // A team that is sent again may take an injured member along.
+    const auto atHome = std::ranges::count_if(Market().CurrentHasYuanGongList, [](const auto& member) {
+        return member->mYongGongStat != YuanGongStat::PaiQianZhong;
+    });
+    Txt_Fight->SetText(Format("可出战({0}/{0})", atHome));
     Txt_Health->SetText(Format("健康({0})", staff.ready.size()));
     Txt_Wounde->SetText(Format("伤员({0})", staff.injured.size()));
     Btn_Heal_All->SetInteractable(!staff.injured.empty());

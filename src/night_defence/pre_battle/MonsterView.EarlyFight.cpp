@@ -29,6 +29,7 @@ void MonsterView::ShowEarlyFight() {
 
 void MonsterView::OnClicl_Btn_Go() {
     RewardedVideoFlow::Run({.grant = [this] { BringNightForward(); }, .clickLog = "提前迎战", .clickSound = false});
+    Saves().Save_locality_Data();
 }
 
 void MonsterView::BringNightForward() {

@@ -32,6 +32,7 @@ void NightPanelUI::MoraleFly() {
 
 void NightPanelUI::Add_Fill(int Number) {
     FillLevelNum = MoraleForLevel(BuffManager::Instance->nLevelUpNum + 1);
+    Log::Info("当前升级需要士气数{}", FillLevelNum);
     UpdateTaMaxNum();
 
     Log::Info("当前士气{}增加士气：{}当前士气最大值：{}", Fill_Number, Number, FillLevelNum);

@@ -147,4 +147,26 @@ TEST_F(StaffWindow, ShowsTheRecoveryOfTheInjuredUntilTheyHeal) {
     EXPECT_FALSE(play->Shown("InjuryBadge"));
 }
 
+TEST_F(StaffWindow, AMemberKnockedOutAtNightIsBackOnTheirFeetAfterTheirRecovery) {
+    // A night that outlasts the recovery, in a shop that does not fall.
+    Market().CurrentDay = 22;
+    Market().MarketLevel = 50;
+    Market().Is_Battle = true;
+    YuanGongInfo& member = Member(0);
+    member.nHp = 1;
+    member.StaffEffect.clear();
+    play->Run(Format("tap Btn_Battle\ntap MonsterView/Btn_Start\ntap BattleIcon_{0}\ntap Slot2", member.ID));
+    const auto holdOutUntil = [&](EM_HealType health, float seconds) {
+        return play->WaitFor(
+            [&] {
+                Market().CurrentMarketHp = Market().MaxHp;
+                return member.em_healType == health;
+            },
+            seconds);
+    };
+    ASSERT_TRUE(holdOutUntil(EM_HealType::hert, 200));
+    EXPECT_FALSE(holdOutUntil(EM_HealType::good, 98));
+    EXPECT_TRUE(holdOutUntil(EM_HealType::good, 2));
+}
+
 }  // namespace

@@ -72,12 +72,12 @@ bool RegressionView::Is_Yuangong_KongXian() const {
 
 void RegressionView::OnClicl_Close() {
     PlayClick();
-    Close();
+    SetActive(false);
 }
 
 void RegressionView::OnClicl_Anew() {
     PlayClick();
-    Close();
+    SetActive(false);
     DispatchView::Instance->SetActive(true);
 }
 
@@ -88,9 +88,5 @@ void RegressionView::OnClick_Again() {
     if (!Is_Yuangong_KongXian()) return ShowToast("某个队员正在派遣中");
     // Only a trip planned in the dispatch window gets the dispatch building's cut.
     DispatchManager::Instance().Send(_type, ItmeList, _PaiQianType, Distance(_PaiQianType));
-    Close();
-}
-
-void RegressionView::Close() {
     SetActive(false);
 }

@@ -29,7 +29,6 @@ private:
     void OnClicl_Close();
     void OnClicl_Anew();
     void OnClick_Again();
-    void Close();
 
     Handle<Text> Text_Name, Txt_Intro;
     Handle<Image> Img_Destination;

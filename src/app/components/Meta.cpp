@@ -7,9 +7,17 @@
 #include "meta/rank/RankDistrictItem.h"
 #include "meta/rank/RankItem.h"
 #include "meta/rank/RankView.h"
+#include "meta/introduction/FirstGame.h"
+#include "meta/introduction/FirstGameView.h"
+#include "meta/introduction/Introduction.h"
+#include "meta/introduction/VideoPlay.h"
 #include "meta/settings/GameSetting.h"
 #include "meta/settings/LogConsole.h"
 #include "meta/settings/ThankView.h"
+#include "meta/tutorial/GuideBg.h"
+#include "meta/tutorial/GuideBtn.h"
+#include "meta/tutorial/GuideUi.h"
+#include "meta/tutorial/Spotlight.h"
 #include "meta/upgrades/BattleUp.h"
 #include "meta/upgrades/ChaoShiUp.h"
 #include "meta/upgrades/PaiQian.h"
@@ -21,14 +29,22 @@ void RegisterMeta(ComponentRegistry& registry) {
     REGISTER(AchievementsItem);
     REGISTER(BattleUp);
     REGISTER(ChaoShiUp);
+    REGISTER(FirstGame);
+    REGISTER(FirstGameView);
     REGISTER(GameEndingView);
     REGISTER(GameSetting);
+    REGISTER(GuideBg);
+    REGISTER(GuideBtn);
+    REGISTER(GuideUi);
+    REGISTER(Introduction);
     REGISTER(LogConsole);
     REGISTER(PaiQian);
     REGISTER(RankDistrictItem);
     REGISTER(RankItem);
     REGISTER(RankView);
+    REGISTER(Spotlight);
     REGISTER(StatsView);
     REGISTER(ThankView);
     REGISTER(UpgradesView);
+    REGISTER(VideoPlay);
 }

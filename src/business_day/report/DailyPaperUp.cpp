@@ -20,6 +20,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "meta/tutorial/GuideManager.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "staff/recruitment/YuanGongZhaoMuPanel.h"
 
@@ -131,7 +132,9 @@ void DailyPaperUp::ShowNews() {
 void DailyPaperUp::On_Click_OK() {
     PlayClick();
     SetActive(false);
-    if (!Market().IsFirstGame && Type == ReportType::Booking) {
+    if (Market().IsFirstGame) {
+        GuideManager::Instance().SetNode_Action();
+    } else if (Type == ReportType::Booking) {
         zhaomuPanel->SetActive(true);
         zhaomuPanel->Init();
     }

@@ -11,6 +11,8 @@ public:
     void Awake() override { Instance = this; }
 
     void Next_Start();
+    // A run begins with a night, and without the pre-battle screen.
+    void OpenFirstNight();
 
     Handle<Node> mLoginUi, mGameUi;
     Handle<Node> mFirstUi;     // the introduction

@@ -19,6 +19,7 @@
 #include "core/tables/DataManager.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/SceneLoad.h"
+#include "meta/tutorial/GuideManager.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/night_end/BattleLoseView.h"
 #include "night_defence/pre_battle/MonsterView.h"
@@ -50,6 +51,7 @@ void ClearScreens() {
     game.mNightPanelUI->SetActive(false);
     game.mDayPanelUI->SetActive(false);
     TipsManager::Clear();
+    GuideManager::Instance().Dismiss();
 }
 
 // What is worked out from the records and then kept in memory.
@@ -135,4 +137,5 @@ void GameTotalCtr::GameReset() {
     StartNewRun(carried);
     RereadRecords();
     ReopenShop();
+    GamePlay::Instance->mFirstUi->SetActive(true);
 }

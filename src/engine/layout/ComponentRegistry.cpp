@@ -1,6 +1,7 @@
 #include "engine/layout/ComponentRegistry.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/video/Film.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EmptyNote.h"
 #include "engine/widgets/Grid.h"
@@ -19,6 +20,7 @@ ComponentRegistry::ComponentRegistry() {
     REGISTER(Button);
     REGISTER(Collider);
     REGISTER(EmptyNote);
+    REGISTER(Film);
     REGISTER(Grid);
     REGISTER(Image);
     REGISTER(InputField);

@@ -3,7 +3,15 @@
 #include "core/resources/LoadedObject.h"
 #include "engine/layout/Binder.h"
 #include "engine/scene/Tween.h"
+#include "meta/tutorial/GuideManager.h"
 #include "night_defence/screen/NightPanelUI.h"
+
+namespace {
+
+// Enough for a level, so that the tutorial can show the choice of buffs.
+constexpr int kTutorialMorale = 100;
+
+}  // namespace
 
 void BattleMorale::Bind(Binder& binder) {
     BIND(Time);
@@ -23,6 +31,7 @@ void BattleMorale::Fly() {
 void BattleMorale::Arrive() {
     NightPanelUI& night = *NightPanelUI::Instance;
     LoadedObject::PushObject(GetNode());
+    if (std::exchange(GuideManager::Instance().Is_First_Fly, false)) return night.Add_Fill(kTutorialMorale);
     // Booked before the bar fills: a level with no buff left to offer is settled at once.
     night.Fill_Max_Number += Num;
     night.Add_Fill(Num);

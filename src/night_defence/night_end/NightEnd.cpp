@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "meta/achievements/AchieveManager.h"
 #include "meta/achievements/GameEndingView.h"
+#include "meta/tutorial/GuideNode.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/pre_battle/MonsterView.h"
 #include "night_defence/screen/NightPanelUI.h"
@@ -19,7 +20,6 @@ constexpr int kDaySeconds = 11;
 }  // namespace constant
 
 constexpr int kLastEarlyDay = 2;
-constexpr size_t kNightChapter = 1;
 
 void AgeCommissions(Dictionary<std::shared_ptr<WeiTuo>>& commissions) {
     for (auto entry = commissions.begin(); entry != commissions.end();) {
@@ -50,7 +50,7 @@ void CloseFight() {
 }
 
 void MarkFirstNightSurvived() {
-    if (Market().IsFirstGame) Market().Guide_Node[kNightChapter] = true;
+    if (Market().IsFirstGame) MarkDone(GuideNode::Battle);
 }
 
 void SurviveNight(Payout payout) {

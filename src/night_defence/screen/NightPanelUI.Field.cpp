@@ -4,6 +4,7 @@
 #include "core/save/LocalDataMgr.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
+#include "meta/tutorial/GuideManager.h"
 #include "night_defence/monsters/MonsterCtr.h"
 #include "night_defence/waves/MonsterManager.h"
 #include "night_defence/waves/Wave.h"
@@ -57,6 +58,7 @@ void NightPanelUI::CountKill(const MonsterCtr& monster) {
     std::erase_if(mMonsterList, [&](const MonsterCtr* listed) { return listed == &monster; });
     ++Defeat_Num;
     UpDateKillNum();
+    GuideManager::Instance().OnKill(Defeat_Num);
 }
 
 void NightPanelUI::UpDateKillNum() {

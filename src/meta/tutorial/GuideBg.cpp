@@ -1,0 +1,187 @@
+#include "meta/tutorial/GuideBg.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "business_day/MainView.h"
+#include "business_day/shelves/ListingView.h"
+#include "core/audio/MusicHelper.h"
+#include "core/tables/DataManager.h"
+#include "core/tables/Lookups.h"
+#include "engine/base/Format.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Binder.h"
+#include "engine/layout/Instantiate.h"
+#include "engine/scene/Tween.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "meta/tutorial/GuideBtn.h"
+#include "meta/tutorial/GuideManager.h"
+#include "meta/tutorial/GuideNode.h"
+#include "meta/tutorial/GuideStep.h"
+#include "meta/tutorial/GuideUi.h"
+#include "meta/tutorial/Spotlight.h"
+#include "staff/expeditions/DispatchView.h"
+#include "staff/roster/StaffManagement.h"
+
+namespace {
+
+using enum GuideStepType;
+
+constexpr int kFirstStoryPage = 1001;
+constexpr float kPlateFadeSeconds = 0.4f;
+
+bool IsUnderWindow(const Node& target) {
+    if (auto* scroll = target.GetInParents<ScrollView>()) scroll->Reveal(target);
+    const Node* topmost = TapMap().At(target.CanvasPosition());
+    return topmost && topmost != &target && !topmost->IsInside(target);
+}
+
+void LayOver(Node& button, const Rect& control) {
+    button.SetSize(control.Size());
+    button.SetCanvasPosition(control.Centre());
+    button.SetActive(true);
+}
+
+// The team that is about to leave shares the light with its button.
+Rect AreaToLight(const GuideData& step, const Rect& control) {
+    if (TypeOf(step) != DispatchGo) return control;
+    const Rect team = DispatchView::Instance->Btn_List->CanvasRect();
+    return {glm::min(control.low, team.low), glm::max(control.high, team.high)};
+}
+
+void BookChapter(const GuideData& step) {
+    switch (TypeOf(step)) {
+        case ConfirmListing: MarkDone(GuideNode::Listing); break;
+        case DispatchGo: MarkDone(GuideNode::Dispatch); break;
+        case LevelUp:
+            MarkDone(GuideNode::StaffLevelUp);
+            Market().IsFirstGame = false;
+            break;
+        default: return;
+    }
+    Saves().Save_locality_Data();
+}
+
+}  // namespace
+
+void GuideBg::Bind(Binder& binder) {
+    BIND(Veil, Story, Battle, Manage, Light, Obj_Plot, Txt_Battley_Content, Txt_Manager_Content);
+    BIND(Btn_Next, Btn_OK, Btn_PaiQian, Btn_Deploy, Btn_Go, Btn_Guanli, Btn_LevelUp);
+}
+
+void GuideBg::Init(int ID) {
+    Guide_ID = ID;
+    GetNode().name = Format("Guide{0}", ID);
+}
+
+const GuideData& GuideBg::Step() const {
+    return Data().GuideEntity.At(Guide_ID);
+}
+
+void GuideBg::Awake() {
+    const auto press = [this](Button& button, void (*action)()) {
+        button.OnClick([this, action] {
+            action();
+            Pass();
+        });
+    };
+    press(*Btn_Next, PlayClick);
+    press(*Btn_OK, [] { ListingView::Instance->OnClick_OK(); });
+    press(*Btn_PaiQian, [] { MainView::Instance->OnClick_PaiQian01(); });
+    press(*Btn_Deploy, [] { DispatchView::Instance->OnClick_Deploy(); });
+    press(*Btn_Go, [] { DispatchView::Instance->OnClick_Go(); });
+    press(*Btn_Guanli, [] { MainView::Instance->OnClick_GuanLi(); });
+    press(*Btn_LevelUp, [] { MainView::Instance->StaffManagement->Require<StaffManagement>().OnLevelUpClick(); });
+}
+
+void GuideBg::OnEnable() {
+    StartRoutine(Show());
+}
+
+void GuideBg::OnDisable() {
+    Veil->SetActive(false);
+    if (pointer_) pointer_->Destroy();
+}
+
+Routine GuideBg::Show() {
+    if (TypeOf(Step()) == GuideStepType::Story) co_return ShowStory();
+    while (Node* target = TargetOf(Step())) {
+        if (!IsUnderWindow(*target)) co_return PointAt(*target);
+        co_await NextStep();
+    }
+    Pass();
+}
+
+void GuideBg::Cover() {
+    Veil->SetActive(true);
+    if (Step().Stop == 1) HoldPause();
+}
+
+// Each story page adds a plate to those before it.
+void GuideBg::ShowStory() {
+    const int plates = static_cast<int>(Obj_Plot.size());
+    const int newest = Guide_ID < kFirstStoryPage ? plates - 1 : std::min(Guide_ID - kFirstStoryPage, plates - 1);
+    for (int i = 0; i <= newest; ++i) {
+        const int caption = Data().GuideEntity.At(kFirstStoryPage + i).Info;
+        Obj_Plot[i]->At<Text>(Format("Txt_Story_Content{0}", i + 1)).SetText(TextOf(caption));
+        Obj_Plot[i]->SetActive(true);
+    }
+    Obj_Plot[newest]->opacity = 0;
+    Tween::Fade(*Obj_Plot[newest], 1, kPlateFadeSeconds).RealTime();
+
+    Story->SetActive(true);
+    Btn_Next->SetInteractable(false);
+    AfterReal(ClickDelaySeconds(Step()), [this] { Btn_Next->SetInteractable(true); });
+    Cover();
+}
+
+void GuideBg::PointAt(Node& target) {
+    Cover();
+    const Rect control = target.CanvasRect();
+    Light->SetActive(true);
+    Light->Aim(control, AreaToLight(Step(), control));
+    ShowSpeech();
+
+    if (Button* overlay = OverlayButton()) return LayOver(overlay->GetNode(), control);
+    pointer_ = &Instantiate("Prefabs/Item/Btn_Guide", *Veil);
+    LayOver(*pointer_, control);
+    pointer_->Require<GuideBtn>().Init(Step(), target);
+}
+
+void GuideBg::ShowSpeech() {
+    // A chapter's last press needs no words.
+    const GuideStepType type = TypeOf(Step());
+    if (type == ConfirmListing || type == DispatchGo || type == LevelUp) return;
+
+    const bool night = IsNightStep(Step());
+    (night ? Txt_Battley_Content : Txt_Manager_Content)->SetText(TextOf(Step().Info));
+    Node& panel = night ? *Battle : *Manage;
+    Light->PlaceBeside(panel);
+    panel.SetActive(true);
+}
+
+Button* GuideBg::OverlayButton() const {
+    switch (TypeOf(Step())) {
+        case ConfirmListing: return Btn_OK;
+        case OpenTeam: return Btn_PaiQian;
+        case AutoDeploy: return Btn_Deploy;
+        case DispatchGo: return Btn_Go;
+        case OpenStaff: return Btn_Guanli;
+        case LevelUp: return Btn_LevelUp;
+        default: return nullptr;
+    }
+}
+
+void GuideBg::Pass() {
+    const GuideData& step = Step();
+    SetActive(false);
+    BookChapter(step);
+    if (step.Delay != 0) {
+        GuideUi::Instance->Star_Next(step.Next, DelaySeconds(step));
+    } else {
+        GuideManager::Instance().Show_Guide_Bg(step.Next);
+    }
+}

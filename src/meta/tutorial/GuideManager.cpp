@@ -1,0 +1,61 @@
+#include "meta/tutorial/GuideManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/tables/DataManager.h"
+#include "engine/layout/Instantiate.h"
+#include "meta/tutorial/GuideBg.h"
+#include "meta/tutorial/GuideNode.h"
+#include "meta/tutorial/GuideUi.h"
+#include "night_defence/defenders/JianZaoButton.h"
+
+namespace {
+
+struct Chapter {
+    GuideNode node;
+    int firstPage;
+};
+
+constexpr std::array kChapters{Chapter{GuideNode::Battle, 1001}, Chapter{GuideNode::Listing, 2001},
+                               Chapter{GuideNode::Dispatch, 3001}, Chapter{GuideNode::StaffLevelUp, 4001}};
+constexpr int kMoralePage = 1010;
+constexpr int kKillsBeforeMoralePage = 3;
+
+}  // namespace
+
+void GuideManager::Generate_Guide(Node& Parent) {
+    for (const GuideData& row : Data().mGuide.Sheet1) {
+        auto& page = Instantiate<GuideBg>("Prefabs/GuideBg", Parent);
+        page.Init(row.ID);
+        Temp_GuideList.emplace_back(&page);
+    }
+}
+
+void GuideManager::Show_Guide_Bg(int ID) {
+    for (GuideBg* page : Temp_GuideList) {
+        if (page->Guide_ID == ID) page->SetActive(true);
+    }
+}
+
+void GuideManager::SetNode_Action() {
+    if (std::ranges::any_of(Temp_GuideList, [](const GuideBg* page) { return page->IsShown(); })) return;
+    for (const auto& [node, firstPage] : kChapters) {
+        if (!IsDone(node)) return Show_Guide_Bg(firstPage);
+    }
+}
+
+void GuideManager::OnKill(int killPoints) {
+    if (killPoints == kKillsBeforeMoralePage && Market().IsFirstGame && !IsDone(GuideNode::Listing)) {
+        Show_Guide_Bg(kMoralePage);
+    }
+}
+
+void GuideManager::Generate_Role(Node& slot) {
+    slot.Require<JianZaoButton>().Place(std::exchange(info, nullptr));
+}
+
+void GuideManager::Dismiss() {
+    if (GuideUi::Instance) GuideUi::Instance->SetActive(false);
+    Is_First_Fly = false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Singleton.h"
+#include "engine/scene/Handle.h"
+
+class GuideBg;
+class Node;
+struct YuanGongInfo;
+
+// The pages of the tutorial, and what one page leaves for the next.
+class GuideManager : public Singleton<GuideManager> {
+public:
+    // One hidden page for every row of the guide table.
+    void Generate_Guide(Node& Parent);
+    // Does nothing for an id that no page has.
+    void Show_Guide_Bg(int ID);
+    // Opens the first unfinished chapter, unless a page is already up.
+    void SetNode_Action();
+    // The night's third kill brings up the page on morale.
+    void OnKill(int killPoints);
+    // Puts the picked member on a grid slot.
+    void Generate_Role(Node& slot);
+    // The run is over, and with it the tutorial.
+    void Dismiss();
+
+    std::shared_ptr<YuanGongInfo> info;  // picked, and not yet placed
+    bool Is_First_Fly = false;           // the next morale pickup fills the bar
+
+private:
+    std::vector<Handle<GuideBg>> Temp_GuideList;
+};

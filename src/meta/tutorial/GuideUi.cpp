@@ -1,0 +1,43 @@
+#include "meta/tutorial/GuideUi.h"
+
+#include <algorithm>
+
+#include "core/tables/DataManager.h"
+#include "meta/tutorial/GuideManager.h"
+#include "meta/tutorial/GuideStep.h"
+#include "night_defence/roster/NightManager.h"
+
+namespace {
+
+bool StandsOnGrid(EM_AtkType kind) {
+    return std::ranges::any_of(NightManager::Instance().BattleYuanGong,
+                               [kind](const auto& placed) { return placed.second->atkType == kind; });
+}
+
+}  // namespace
+
+void GuideUi::Awake() {
+    Instance = this;
+    GuideManager::Instance().Generate_Guide(GetNode());
+}
+
+void GuideUi::Start() {
+    GuideManager::Instance().SetNode_Action();
+}
+
+void GuideUi::Star_Next(int NextID, float WaitTime) {
+    After(WaitTime, [this, NextID] { ShowDelayed(NextID); });
+}
+
+void GuideUi::ShowDelayed(int NextID) {
+    const GuideData* step = Data().GuideEntity.Find(NextID);
+    // Any other page comes up when its moment does.
+    if (!step || step->Special == 1 || !IsPickStep(*step)) return;
+
+    if (StandsOnGrid(KindToPick(*step))) {
+        // The player was quicker, so the page that places the pick is left out too.
+        Star_Next(step->Next + 1, DelaySeconds(*step));
+    } else {
+        GuideManager::Instance().Show_Guide_Bg(NextID);
+    }
+}

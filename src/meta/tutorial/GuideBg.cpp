@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
-
 #include "business_day/MainView.h"
 #include "business_day/shelves/ListingView.h"
 #include "core/audio/MusicHelper.h"
@@ -23,6 +21,7 @@
 #include "meta/tutorial/GuideStep.h"
 #include "meta/tutorial/GuideUi.h"
 #include "meta/tutorial/Spotlight.h"
+#include "staff/card/YuanGongManagItem.h"
 #include "staff/expeditions/DispatchView.h"
 #include "staff/roster/StaffManagement.h"
 
@@ -45,11 +44,14 @@ void LayOver(Node& button, const Rect& control) {
     button.SetActive(true);
 }
 
-// The team that is about to leave shares the light with its button.
-Rect AreaToLight(const GuideData& step, const Rect& control) {
-    if (TypeOf(step) != DispatchGo) return control;
-    const Rect team = DispatchView::Instance->Btn_List->CanvasRect();
-    return {glm::min(control.low, team.low), glm::max(control.high, team.high)};
+// Those whom the press is about: the team that leaves, or the member who gains a level.
+std::vector<YuanGongManagItem*> CardsToShow(const GuideData& step) {
+    if (TypeOf(step) == DispatchGo) return DispatchView::Instance->Btn_List->GetAll<YuanGongManagItem>();
+    if (TypeOf(step) != LevelUp) return {};
+    for (YuanGongManagItem* card : StaffWindow().lstStaffs) {
+        if (card->info == StaffWindow().CurrentSelect) return {card};
+    }
+    return {};
 }
 
 void BookChapter(const GuideData& step) {
@@ -68,7 +70,7 @@ void BookChapter(const GuideData& step) {
 }  // namespace
 
 void GuideBg::Bind(Binder& binder) {
-    BIND(Veil, Story, Battle, Manage, Light, Obj_Plot, Txt_Battley_Content, Txt_Manager_Content);
+    BIND(Veil, Story, Battle, Manage, Light, Cards, Obj_Plot, Txt_Battley_Content, Txt_Manager_Content);
     BIND(Btn_Next, Btn_OK, Btn_PaiQian, Btn_Deploy, Btn_Go, Btn_Guanli, Btn_LevelUp);
 }
 
@@ -94,7 +96,7 @@ void GuideBg::Awake() {
     press(*Btn_Deploy, [] { DispatchView::Instance->OnClick_Deploy(); });
     press(*Btn_Go, [] { DispatchView::Instance->OnClick_Go(); });
     press(*Btn_Guanli, [] { MainView::Instance->OnClick_GuanLi(); });
-    press(*Btn_LevelUp, [] { MainView::Instance->StaffManagement->Require<StaffManagement>().OnLevelUpClick(); });
+    press(*Btn_LevelUp, [] { StaffWindow().OnLevelUpClick(); });
 }
 
 void GuideBg::OnEnable() {
@@ -142,13 +144,23 @@ void GuideBg::PointAt(Node& target) {
     Cover();
     const Rect control = target.CanvasRect();
     Light->SetActive(true);
-    Light->Aim(control, AreaToLight(Step(), control));
+    Light->Aim(control);
+    ShowCards();
     ShowSpeech();
 
     if (Button* overlay = OverlayButton()) return LayOver(overlay->GetNode(), control);
     pointer_ = &Instantiate("Prefabs/Item/Btn_Guide", *Veil);
     LayOver(*pointer_, control);
     pointer_->Require<GuideBtn>().Init(Step(), target);
+}
+
+// Copies, which stand out above the veil.
+void GuideBg::ShowCards() {
+    Cards->DestroyChildren();
+    for (const YuanGongManagItem* card : CardsToShow(Step())) {
+        Node& copy = YuanGongManagItem::Create(card->info, *Cards, StaffCardType::Plain).GetNode();
+        copy.SetCanvasPosition(card->GetNode().CanvasPosition());
+    }
 }
 
 void GuideBg::ShowSpeech() {

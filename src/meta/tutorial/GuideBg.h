@@ -30,11 +30,12 @@ private:
     void Cover();
     void ShowStory();
     void PointAt(Node& target);
+    void ShowCards();
     void ShowSpeech();
     // Null for the steps that get a GuideBtn.
     Button* OverlayButton() const;
 
-    Handle<Node> Veil, Story, Battle, Manage;
+    Handle<Node> Veil, Story, Battle, Manage, Cards;
     Handle<Spotlight> Light;
     std::vector<Handle<Node>> Obj_Plot;
     Handle<Text> Txt_Battley_Content, Txt_Manager_Content;

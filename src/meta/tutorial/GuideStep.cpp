@@ -60,10 +60,6 @@ Component* FirstGoods() {
     return tiles.empty() ? nullptr : tiles.front().Get();
 }
 
-StaffManagement& StaffWindow() {
-    return MainView::Instance->StaffManagement->Require<StaffManagement>();
-}
-
 Component* FirstGuardCard() {
     for (YuanGongManagItem* card : StaffWindow().lstStaffs) {
         if (card->info->atkType == EM_AtkType::dao) return card;
@@ -99,6 +95,10 @@ Component* ControlOf(const GuideData& step) {
 // The pick steps stand in the order of the attack kinds.
 EM_AtkType KindToPick(const GuideData& step) {
     return static_cast<EM_AtkType>(step.Type - static_cast<int>(GuideStepType::PickArcher) + 1);
+}
+
+StaffManagement& StaffWindow() {
+    return MainView::Instance->StaffManagement->Require<StaffManagement>();
 }
 
 Node* TargetOf(const GuideData& step) {

@@ -4,6 +4,7 @@
 #include "core/tables/Rows.h"
 
 class Node;
+class StaffManagement;
 
 // The Type column of the guide table.
 enum class GuideStepType {
@@ -48,6 +49,8 @@ inline float ClickDelaySeconds(const GuideData& step) {
 
 // The kind of defender that a pick step asks for.
 EM_AtkType KindToPick(const GuideData& step);
+
+StaffManagement& StaffWindow();
 
 // The control that the step is about; null when the game, as it stands, has none to show.
 Node* TargetOf(const GuideData& step);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tables/DataManager.h"
+#include "engine/scene/Node.h"
 #include "meta/tutorial/GuideManager.h"
 #include "meta/tutorial/GuideStep.h"
 #include "night_defence/roster/NightManager.h"
@@ -21,8 +22,13 @@ void GuideUi::Awake() {
     GuideManager::Instance().Generate_Guide(GetNode());
 }
 
-void GuideUi::Start() {
-    GuideManager::Instance().SetNode_Action();
+// A step later, when the screens beneath have filled their lists and shelves.
+void GuideUi::OnEnable() {
+    AfterReal(0, [] { GuideManager::Instance().SetNode_Action(); });
+}
+
+void GuideUi::OnDisable() {
+    for (Node* page : GetNode().Children()) page->SetActive(false);
 }
 
 void GuideUi::Star_Next(int NextID, float WaitTime) {

@@ -11,7 +11,8 @@ public:
     void Star_Next(int NextID, float WaitTime);
 
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowDelayed(int NextID);

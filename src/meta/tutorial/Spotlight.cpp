@@ -1,7 +1,5 @@
 #include "meta/tutorial/Spotlight.h"
 
-#include <algorithm>
-
 #include "engine/layout/Binder.h"
 #include "engine/scene/Tween.h"
 
@@ -18,22 +16,21 @@ void Spotlight::Bind(Binder& binder) {
     BIND(Hole, Hand, margin, handLength);
 }
 
-void Spotlight::Aim(const Rect& control, const Rect& lit) {
-    const Vec2 size = lit.Size() + 2 * margin;
-    Hole->SetCanvasPosition(lit.Centre());
+void Spotlight::Aim(const Rect& control) {
+    const Vec2 size = control.Size() + 2 * margin;
+    Hole->SetCanvasPosition(control.Centre());
     Hole->SetSize(size + kOpening);
     Tween::Run(*Hole, kClosingSeconds, [this, size](float share) {
         Hole->SetSize(size + kOpening * (1 - share));
     }).RealTime();
 
-    const bool fromAbove = lit.high.y < kHighestWithRoomAbove;
+    const bool fromAbove = control.high.y < kHighestWithRoomAbove;
     side_ = fromAbove ? 1 : -1;
     const float edge = fromAbove ? control.high.y : control.low.y;
     Hand->SetCanvasPosition({control.Centre().x, edge - side_ * kFingertipOverlap});
     Hand->SetScale({1, side_});
-    clearFrom_ = fromAbove ? std::max(edge + handLength, lit.high.y) : std::min(edge - handLength, lit.low.y);
 }
 
 void Spotlight::PlaceBeside(Node& panel) const {
-    panel.SetLocalY(clearFrom_ + side_ * panel.Size().y / 2);
+    panel.SetLocalY(Hand->LocalPosition().y + side_ * (handLength + panel.Size().y / 2));
 }

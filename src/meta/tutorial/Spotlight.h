@@ -2,11 +2,11 @@
 
 #include "engine/scene/Component.h"
 
-// Dims the screen but for one area, and points a hand at the control in it.
+// Dims the screen but for one control, and points a hand at it.
 class Spotlight : public Component {
 public:
-    // Both in canvas pixels.
-    void Aim(const Rect& control, const Rect& lit);
+    // In canvas pixels.
+    void Aim(const Rect& control);
     // Puts a panel beyond the hand, on the side that has more room.
     void PlaceBeside(Node& panel) const;
 
@@ -14,8 +14,7 @@ public:
 
 private:
     Handle<Node> Hole, Hand;
-    float margin = 0;      // of light round the area
+    float margin = 0;      // of light round the control
     float handLength = 0;  // kept clear for the hand
     float side_ = 1;       // 1 when the hand comes from above, -1 from below
-    float clearFrom_ = 0;  // the height at which light and hand end
 };

@@ -81,6 +81,8 @@ TEST_F(Flow, ThePlayerHearsOnceOfADamagedSaveAndOfAFailedOne) {
 TEST_F(Flow, AResetStartsAPlayableDay) {
     Enter(R"("CurrentDay": 7, "WorldTiem": 900, "Battle_Time": 900, "Is_Battle": true)");
     GameTotalCtr::Instance->GameReset();
+    EXPECT_TRUE(play->CanTap("FirstGameView1/Btn_Select_1"));
+    play->Get("mFirstUi").SetActive(false);
     play->Wait(2.5f);
     EXPECT_EQ(Market().WorldTiem, 2);
     EXPECT_FALSE(Market().HuoJiaWupinDic.empty());

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/tables/DataManager.h"
+#include "meta/introduction/StarterGoods.h"
 #include "meta/tutorial/GuideBg.h"
 #include "support/NightLoopTest.h"
 
@@ -21,6 +22,7 @@ protected:
             flags += std::string(chapter > 0 ? ", " : "") + (chapter < chaptersDone ? "true" : "false");
         }
         Launch(Offline(R"({"Guide_Node": [)" + flags + "]" + (members.empty() ? "" : ", " + members) + "}"));
+        for (int question = 1; question <= StarterGoods::kQuestions; ++question) StarterGoods::Grant(question, 1);
         play->Tap("BtnLogin");
     }
 

@@ -10,6 +10,7 @@
 #include "meta/introduction/Introduction.h"
 #include "meta/introduction/StarterGoods.h"
 #include "meta/tutorial/GuideNode.h"
+#include "services/account/NetManager.h"
 
 namespace {
 
@@ -52,4 +53,5 @@ void FirstGame::OnClick_Btn1(int Type) {
         GamePlay::Instance->mGuideUi->SetActive(true);
     }
     StarterGoods::Keep();
+    NetManager::Instance->SetArea(Type);
 }

@@ -58,7 +58,7 @@ TEST_F(Save, ANewGameIsStoredWithItsMembersInOrder) {
 
 TEST_F(Save, StartingStaffAreSixOfFourKindsAlsoBesideCarriedOnes) {
     for (int run = 0; run < 20; ++run) {
-        const StaffList carried = run == 0 ? StaffList() : Data().GetZhaoMuInfo_Activate(2, RecruitType::Guide_DunWei);
+        const StaffList carried = run == 0 ? StaffList() : Data().GetZhaoMuInfo(2, RecruitType::Guide_DunWei);
         if (run > 0) StartNewRun(carried);
 
         std::set<int> people;

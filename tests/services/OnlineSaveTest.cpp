@@ -1,0 +1,92 @@
+#include "core/flow/LoginUI.h"
+#include "core/save/LocalDataMgr.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "support/OnlineTest.h"
+#include "support/SharedAccountServer.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class OnlineSave : public OnlineTest {
+protected:
+    static std::string LoginReply(const std::string& gameData) {
+        return nlohmann::json{{"data", {{"userid", "u"}, {"game_data", gameData}}}}.dump();
+    }
+
+    static int UnitsOnShelves() {
+        int units = 0;
+        for (const auto& [shelf, stack] : Market().HuoJiaWupinDic) units += stack ? stack->WuPingNumber : 0;
+        return units;
+    }
+};
+
+TEST_F(OnlineSave, IsRestoredOnASecondDeviceAndPlayedOn) {
+    SharedAccountServer accounts;
+    config = {{"account_url", accounts.Url()}, {"stand_ins", {{"store_account", "vip"}}}};
+    LogIn(R"("CurrentDay": 4, "MarketCoin": 43210, "Battle_Time": 900)");
+    Market().bIsVIP = false;
+    TapAndWait("Btn_Save");
+    play->Expect("存档上传云端成功");
+
+    LogIn(R"("MarketCoin": 77)");
+    EXPECT_TRUE(play->Shown("MainView"));
+    EXPECT_EQ(play->Get<Text>("mTxtDay").GetText(), "第4天");
+    EXPECT_EQ(play->Get<Text>("Txt_KoubeiLevel").GetText(), "43210");
+    EXPECT_TRUE(LoginUI::Instance->Is_Free_Ads && Market().bIsVIP);
+    EXPECT_THAT(Prefs().GetString("MarketInfo_Backup"), HasSubstr(R"("MarketCoin":77,)"));
+
+    const int stocked = UnitsOnShelves();
+    EXPECT_TRUE(play->WaitFor([&] { return UnitsOnShelves() < stocked && Market().MarketCoin > 43210; }, 120))
+        << "the shelves on screen sell from the adopted record";
+
+    // From now on the local save wins.
+    play->Relaunch();
+    const int coins = Market().MarketCoin;
+    AwaitReplies();
+    TapAndWait("BtnLogin");
+    EXPECT_EQ(Market().MarketCoin, coins);
+}
+
+TEST_F(OnlineSave, ThatArrivesLateClosesWhateverIsOpenWithoutUploadingTheOldRecord) {
+    config["account_url"] = server.Url("/user");
+    LogIn();
+    play->Wait(20);
+    play->Tap("Btn_Chanku");
+    play->Get("MainView").At("RegressionView").SetActive(true);
+
+    Saves().Login_CallBack(LoginReply(PastTutorial(R"("CurrentDay": 6, "MarketCoin": 5)")));
+    AwaitReplies();
+    EXPECT_TRUE(play->CanTap("Btn_Battle"));
+    EXPECT_EQ(Market().MarketCoin, 5);
+    EXPECT_TRUE(server.Asked("SaveGameData").empty());
+    const float time = Market().WorldTiem;
+    play->Wait(10);
+    EXPECT_NEAR(Market().WorldTiem, time + 10, 1);
+}
+
+TEST_F(OnlineSave, ThatIsUnreadableLeavesTheLocalOneInForce) {
+    config["account_url"] = server.Url("/user");
+    for (const char* gameData :
+         {R"({"MarketCoin": 9)", R"({"MarketCoin": "many"})", R"({"MarketLevel": 9999})", "null"}) {
+        server.Answer("Login", LoginReply(gameData));
+        LogIn(R"("MarketCoin": 77)");
+        EXPECT_EQ(Market().MarketCoin, 77) << gameData;
+        EXPECT_TRUE(play->Shown("MainView"));
+    }
+}
+
+TEST_F(OnlineSave, TheButtonRestsForHalfAMinuteAndClaimsNoFailedUpload) {
+    config["account_url"] = server.Url("/user");
+    server.Answer("SaveGameData", R"({"code":200})", 500);
+    LogIn(R"("Battle_Time": 900)");
+    TapAndWait("Btn_Save");
+    EXPECT_FALSE(play->Shows("存档上传云端成功"));
+    play->Wait(29);
+    EXPECT_FALSE(play->Get<Button>("Btn_Save").Interactable());
+    play->Wait(1.5f);
+    EXPECT_TRUE(play->Get<Button>("Btn_Save").Interactable());
+}
+
+}  // namespace

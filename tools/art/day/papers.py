@@ -26,7 +26,7 @@ def front_page_photo():
     scene = [rect(0, 0, 888, 310, sky, 0, 0), faint(0.4, rays(250, 170, 700, 14, CREAM)), disc(250, 150, 70, "#FFF1C4", 0),
              skyline(7, 260, 190, far), skyline(12, 270, 110, near), rect(0, 264, 888, 50, "#A8926F", 0, 4), block(480, 110, 340, 164, "#D9B98A"),
              rect(610, 200, 80, 74, LAMP, 0, 4), window(504, 214, 76, 42, "boarded"), window(720, 214, 76, 42, "boarded"), stripes,
-             rect(510, 84, 280, 74, TEAL, 10), lettering(650, 138, 48, "最后的货架", CREAM, 4), crow(770, 82), weeds(850, 290), queue]
+             rect(510, 84, 280, 74, TEAL, 10), lettering(650, 138, 48, "平安超市", CREAM, 4), crow(770, 82), weeds(850, 290), queue]
     return clipped("photo", rect(0, 0, 888, 310, INK), *scene) + rect(0, 0, 888, 310, "none")
 
 

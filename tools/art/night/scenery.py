@@ -249,7 +249,7 @@ def shop():
     sign = (
         box(-200, -34, 400, 70, TEAL, 12, 6)
         + box(-190, -25, 380, 52, "none", 7, 0).replace('fill="none"', f'fill="none" stroke="{CREAM}" stroke-width="3"')
-        + '<text y="18" text-anchor="middle" font-family="Smiley Sans" font-size="48" letter-spacing="12" fill="#FFF3CF">最后的货架</text>'
+        + '<text y="18" text-anchor="middle" font-family="Smiley Sans" font-size="48" letter-spacing="12" fill="#FFF3CF">平安超市</text>'
         + path("M168 22l22-14v20Z", "#5B3A30", 0)
         + disc(-174, 0, 5, AMBER, 2.5)
         + disc(174, 0, 5, AMBER, 2.5)

@@ -80,7 +80,7 @@ def shop(x, y, scale=1, state="lit", shade=0):
     awning = "".join(path(f"M{-240 + i * 40} -166h40l{(i - 5) * 2} 32q-21 20-42 0Z", dim(CREAM if i % 2 else RED), 4)
                      for i in range(12) if i not in missing)
     ink = LAMP if lit else dim(QUIET)
-    sign = group(block(-146, -40, 292, 80, dim(TEAL), 14), lettering(-2, 21, 58, "最后的货架", ink),
+    sign = group(block(-146, -40, 292, 80, dim(TEAL), 14), lettering(-2, 21, 58, "平安超市", ink),
                  *[disc(dx, dy, 3, dim(CREAM), 0) for dx in (-134, 134) for dy in (-28, 28)],
                  at=(0, -240) if state == "lit" else (-20, -226), turn={"lit": 0, "breached": -5, "ruined": -15}[state])
     door = (rect(-50, -128, 100, 128, glass, 2) + stroke("M0-128V0M-12-70v22M12-70v22", INK, 4) +

@@ -1,5 +1,6 @@
 #include "staff/card/YuanGongManagItem.h"
 
+#include "engine/base/Log.h"
 #include "core/save/Roster.h"
 #include "core/tables/Config.h"
 #include "core/tables/DataManager.h"
@@ -69,10 +70,12 @@ void YuanGongManagItem::OnClic_This(bool value) {
         case StaffCardType::TeamSlot:
             Toggle_This->SetOnQuietly(false);
             DispatchView::Instance->OnClick_UpList();
+    Log::Info("打开界面");
             break;
         case StaffCardType::PreBattleRoster:
             Toggle_This->SetOnQuietly(false);
             MonsterView::Instance->OpenDetailsTip(info);
+    Log::Info("打开角色详情界面");
             break;
         case StaffCardType::Plain:
         case StaffCardType::ReturnTeam: break;
@@ -87,7 +90,9 @@ void YuanGongManagItem::RestartCountdown() {
 // Reads the roster's record, because `info` may be a team's copy, which never heals.
 Routine YuanGongManagItem::YuanGon_UpData() {
     const auto member = FindStaff(info->ID);
-    while (member && member->em_healType == EM_HealType::hert) {
+    const auto injured = [&member] { return member && member->em_healType == EM_HealType::hert; };
+    if (injured()) Log::Info("开启协程");
+    while (injured()) {
         InjuryBadge->SetActive(true);
         Tex_Time->SetText(FormatCountdown(member->Hear_Recover_Time));
         co_await Seconds(1);

@@ -1,5 +1,6 @@
 #include "staff/expeditions/DispatchSelectView.h"
 
+#include "engine/base/Log.h"
 #include "core/audio/MusicHelper.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/DataManager.h"
@@ -75,11 +76,13 @@ void DispatchSelectView::UpDate_Text(const YuanGongInfo* member) {
 
 void DispatchSelectView::OnClicl_Sure() {
     PlayClick();
+    Log::Info("确定");
     OnClick_Close();
 }
 
 void DispatchSelectView::OnClick_Cancle() {
     PlayClick();
+    Log::Info("取消");
     DispatchManager::Instance().Temp_List.clear();
     OnClick_Close();
 }

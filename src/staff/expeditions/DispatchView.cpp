@@ -1,8 +1,11 @@
 #include "staff/expeditions/DispatchView.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "core/tables/DataManager.h"
+#include "engine/base/Log.h"
 #include "core/ads/RewardedVideoFlow.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
@@ -32,6 +35,8 @@ namespace constant {
 constexpr int kHarvestBonusPercent = 173;
 }  // namespace constant
 
+constexpr std::array kDestinationLogs{"Destoratives", "Qutfit", "Equipment"};  // from the second on
+
 }  // namespace
 
 void DispatchView::Bind(Binder& binder) {
@@ -47,6 +52,7 @@ void DispatchView::Awake() {
             if (!on) return;
             PlayClick();
             ChooseDestination(destination);
+            if (destination > 1) Log::Info("{}", kDestinationLogs.at(destination - 2));
         });
         ++destination;
     }
@@ -87,12 +93,14 @@ void DispatchView::On_UpDate_Txt_Stats() {
 void DispatchView::OnClick_UpList() {
     PlayClick();
     DispatchSelect_View->SetActive(true);
+    Log::Info("打开派遣三级弹窗");
 }
 
 void DispatchView::OnClick_Deploy() {
     PlayClick();
     if (!DispatchManager::Instance().Deploy()) ShowToast(TextOf(text::kTooFewIdleStaff));
     In_Fill_On();
+    Log::Info("Deploy");
 }
 
 void DispatchView::OnClick_Ads() {
@@ -101,7 +109,8 @@ void DispatchView::OnClick_Ads() {
         On_UpDate_Txt_Stats();
         ShowHarvestBonus();
     };
-    RewardedVideoFlow::Run({.grant = grant, .rewardLog = "广告播放完毕，执行派遣强化", .logsMainThread = false});
+    const bool adFree = !Data().bIsNoSDK && RewardedVideoFlow::GrantsAtOnce();
+    RewardedVideoFlow::Run({.grant = grant, .rewardLog = "广告播放完毕，执行派遣强化", .clickSound = !adFree, .logsMainThread = false});
 }
 
 void DispatchView::ShowHarvestBonus() {
@@ -131,4 +140,5 @@ void DispatchView::Open_RessionView(int type, int PaiQianType) {
     Regression_View->SetActive(true);
     Regression_View->Init(type, PaiQianType);
     SetActive(false);
+    Log::Info("Go");
 }

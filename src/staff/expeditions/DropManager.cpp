@@ -86,6 +86,7 @@ void DropManager::Prize_Draw() {
     const bool doubled = findBonuses.contains(item->EntryType) && RollPercent(findBonuses.at(item->EntryType));
     if (doubled) Log::Info("BUFF 额外获得物品");
     Drop_Dic[*id] += doubled ? 2 : 1;
+    Log::Info("获得物品+1");
 }
 
 void DropManager::Genrerate(Node& Parent) {

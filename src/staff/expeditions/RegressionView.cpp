@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
@@ -79,6 +80,7 @@ void RegressionView::OnClicl_Anew() {
     PlayClick();
     SetActive(false);
     DispatchView::Instance->SetActive(true);
+    Log::Info("重新调整");
 }
 
 void RegressionView::OnClick_Again() {
@@ -89,4 +91,5 @@ void RegressionView::OnClick_Again() {
     // Only a trip planned in the dispatch window gets the dispatch building's cut.
     DispatchManager::Instance().Send(_type, ItmeList, _PaiQianType, Distance(_PaiQianType));
     SetActive(false);
+    Log::Info("再次派遣");
 }

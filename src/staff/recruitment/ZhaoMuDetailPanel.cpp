@@ -117,5 +117,5 @@ void ZhaoMuDetailPanel::FaBuOnClick() {
 void ZhaoMuDetailPanel::OnClick_Refresh() {
     if (!MayPublish()) return PlayClick();
     RewardedVideoFlow::Run(
-        {.grant = [this] { FaBuOnClick(); }, .clickLog = "看广告", .rewardLog = "广告播放完毕，执行招募刷新cd"});
+        {.grant = [this] { FaBuOnClick(); }, .clickLog = "看广告", .rewardLog = "广告播放完毕，执行招募刷新cd", .clickSound = false});
 }

@@ -1,5 +1,6 @@
 #include "staff/recruitment/ZhaoMuJieGuo.h"
 
+#include "engine/base/Log.h"
 #include "core/ads/RewardedVideoFlow.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
@@ -65,6 +66,7 @@ void ZhaoMuJieGuo::OnEnable() {
 }
 
 void ZhaoMuJieGuo::Init(RecruitType nZhaoMuType) {
+    Log::Info("招募数量可能需要配置");
     nType = nZhaoMuType;
     lstShow() = Data().GetZhaoMuInfo(DataManager::GetRandom(1, kMostCandidates), nType);
     zhaomuDetailPanel->SetActive(false);
@@ -73,7 +75,6 @@ void ZhaoMuJieGuo::Init(RecruitType nZhaoMuType) {
 }
 
 void ZhaoMuJieGuo::Refresh() {
-    txtZhaomuTypeName->SetText(NoticeName(nType));
     txtCount->SetText(Format(TextOf(text::kCandidateCount), lstShow().size()));
     CurrentSelect = lstShow().empty() ? nullptr : lstShow().front();
     togList->DestroyChildren();
@@ -90,6 +91,7 @@ void ZhaoMuJieGuo::Refresh() {
 }
 
 void ZhaoMuJieGuo::RefreshTxt() {
+    txtZhaomuTypeName->SetText(CurrentSelect ? NoticeName(nType) : "");
     Details->Show(CurrentSelect.get());
     Price->SetActive(CurrentSelect != nullptr);
     txtZhaomuDetail->GetNode().Parent()->SetActive(CurrentSelect != nullptr);

@@ -34,6 +34,10 @@ constexpr size_t kShortenedBubble = 13;
 
 }  // namespace
 
+DataManager& Data() {
+    return DataManager::Instance();
+}
+
 void DataManager::Init() {
     try {
         SetEntity(Game::Current().AssetDir() / "tables");

@@ -82,6 +82,4 @@ protected:
     bool OutlivesScene() const override { return true; }
 };
 
-inline DataManager& Data() {
-    return DataManager::Instance();
-}
+DataManager& Data();

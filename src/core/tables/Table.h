@@ -59,7 +59,7 @@ public:
     }
     const Row* Find(int id) const {
         const auto found = rows_.find(id);
-        return found == rows_.end() ? nullptr : found->second;
+        return found == rows_.end() ? nullptr : static_cast<const Row*>(found->second);
     }
     std::string_view TableName() const { return table_; }
     bool Contains(int id) const { return rows_.contains(id); }
@@ -69,5 +69,5 @@ public:
 
 private:
     std::string_view table_;
-    std::unordered_map<int, const Row*> rows_;
+    std::unordered_map<int, const void*> rows_;  // one map type for all tables: most files include this header
 };

@@ -8,6 +8,9 @@ void ThrowMissingRow(std::string_view table, int id) {
     throw DataError(fmt::format("{}.csv has no row {}", table, id));
 }
 
+Tables::Tables() = default;
+Tables::~Tables() = default;
+
 void Tables::SetEntity(const std::filesystem::path& folder) {
     ForEachTable([&]<class Row>(Table<Row>& table, RowIndex<Row>& index) {
         const CsvSheet sheet = CsvSheet::Load(folder / fmt::format("{}.csv", table.name));

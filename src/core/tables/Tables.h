@@ -8,7 +8,9 @@
 // Every designer table, as its rows in sheet order and as an index by id.
 class Tables {
 public:
-    Tables() = default;
+    // Out of line, or every file that looks a row up would compile all the tables.
+    Tables();
+    ~Tables();
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 

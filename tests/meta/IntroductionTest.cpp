@@ -3,6 +3,7 @@
 #include "core/tables/Lookups.h"
 #include "engine/storage/Preferences.h"
 #include "meta/OpeningTest.h"
+#include "support/OnlineTest.h"
 
 namespace {
 
@@ -71,6 +72,21 @@ TEST_F(IntroductionTest, ALaterRunHoldsItsClockAndGoesStraightIntoTheNight) {
     EXPECT_TRUE(play->CanTap("Slot0"));
     EXPECT_FALSE(Clock::Paused());
     EXPECT_EQ(Market().District, 4);
+}
+
+using IntroductionOnlineTest = OnlineTest;
+
+TEST_F(IntroductionOnlineTest, TheServerHearsOfTheDistrict) {
+    config["account_url"] = server.Url("/user");
+    server.Answer("SetArea", "{}");
+    StartAndAgree();
+    Market().IsFirstGame = true;
+    Market().Guide_Node = {};
+    for (const char* button : {"BtnLogin", "Btn_Select_3", "Btn_Select_3", "Btn_Select_3", "Btn_Select_3", "Btn_4"}) {
+        TapAndWait(button);
+    }
+    ASSERT_EQ(server.Asked("SetArea").size(), 1u);
+    EXPECT_THAT(server.Asked("SetArea")[0].body, testing::HasSubstr(R"("area":3)"));
 }
 
 }  // namespace

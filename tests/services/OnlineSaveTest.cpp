@@ -25,17 +25,21 @@ protected:
 TEST_F(OnlineSave, IsRestoredOnASecondDeviceAndPlayedOn) {
     SharedAccountServer accounts;
     config = {{"account_url", accounts.Url()}, {"stand_ins", {{"store_account", "vip"}}}};
-    LogIn(R"("CurrentDay": 4, "MarketCoin": 43210, "Battle_Time": 900)");
+    LogIn(R"("CurrentDay": 4, "MarketCoin": 43210, "Battle_Time": 900,
+             "HuoJiaWupinDic": {"0": {"WuPingID": 1101, "WuPingNumber": 9}, "1": {"WuPingID": 1104, "WuPingNumber": 9}})");
     Market().bIsVIP = false;
     TapAndWait("Btn_Save");
     play->Expect("存档上传云端成功");
 
-    LogIn(R"("MarketCoin": 77)");
-    EXPECT_TRUE(play->Shown("MainView"));
+    Start(PlayOptions{.app = {.game = {.seed = 1}}});
+    const int startingCoins = Market().MarketCoin;
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    TapAndWait("BtnLogin");
+    EXPECT_TRUE(play->CanTap("Btn_Battle")) << "the introduction has made way";
     EXPECT_EQ(play->Get<Text>("mTxtDay").GetText(), "第4天");
     EXPECT_EQ(play->Get<Text>("Txt_KoubeiLevel").GetText(), "43210");
     EXPECT_TRUE(LoginUI::Instance->Is_Free_Ads && Market().bIsVIP);
-    EXPECT_THAT(Prefs().GetString("MarketInfo_Backup"), HasSubstr(R"("MarketCoin":77,)"));
+    EXPECT_THAT(Prefs().GetString("MarketInfo_Backup"), HasSubstr(fmt::format(R"("MarketCoin":{},)", startingCoins)));
 
     const int stocked = UnitsOnShelves();
     EXPECT_TRUE(play->WaitFor([&] { return UnitsOnShelves() < stocked && Market().MarketCoin > 43210; }, 120))

@@ -50,6 +50,10 @@ protected:
     void Start(const std::string& members = "", bool noSdk = false) {
         PlayOptions options = Offline(PastTutorial(members));
         options.app.noSdk = noSdk;
+        Start(std::move(options));
+    }
+
+    void Start(PlayOptions options) {
         options.app.configFile = scratch.Path() / "config.json";
         options.app.game.wallClock = [] { return kNow; };
         WriteWholeFile(options.app.configFile, config.dump());

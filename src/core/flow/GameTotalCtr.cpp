@@ -12,7 +12,6 @@
 #include "core/flow/GamePlay.h"
 #include "core/flow/GameUI.h"
 #include "core/flow/LoginUI.h"
-#include "core/flow/WorldTimeManager.h"
 #include "core/resources/LoadedObject.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/NewRun.h"
@@ -69,23 +68,8 @@ void ReopenShop() {
     MainView& day = *GameUI::instance->mDayPanelUI;
     if (MonsterView::Instance) MonsterView::Instance->Init();
     day.Update_Time_Tex();
-    if (Market().Is_Battle) WorldTimeManager::Instance->Stop_Time_Date();
     day.SetActive(true);
     ListingManager::Instance().Delete_Item();
-}
-
-// The login does not wait for the server, so the screens may already show the record that has just been replaced.
-void ShowAdoptedSave() {
-    RereadRecords();
-    const GamePlay& router = *GamePlay::Instance;
-    router.mFirstUi->SetActive(false);
-    router.mGuideUi->SetActive(false);
-    if (GameUI::instance->IsShown()) {
-        ClearScreens();
-        GameUI::instance->Inspect_Time_YuanGon_Countdown();
-        ReopenShop();
-    }
-    GamePlay::Instance->Next_Start();
 }
 
 // An online save may arrive on any screen. The whole scene makes way for it, so nothing can keep the old record.
@@ -114,7 +98,7 @@ void GameTotalCtr::Bind(Binder& binder) {
 void GameTotalCtr::Awake() {
     Instance = this;
     StashManager::Instance().DicDataUpDate();
-    Saves().OnlineSaveAdopted.Add(ShowAdoptedSave);
+    // The signals outlive a scene that makes way for an online save.
     const Handle<GameTotalCtr> self = this;
     Saves().SaveFailed.Add([self] {
         if (self) ShowToast("存档失败，请检查存储空间。稍后会自动重试");

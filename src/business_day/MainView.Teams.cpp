@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "staff/day_expeditions/DayExpeditions.h"
 #include "staff/expeditions/DispatchManager.h"
 #include "staff/expeditions/DispatchView.h"
 
@@ -76,7 +77,7 @@ void MainView::Inspect_Time_Countdown() {
 }
 
 void MainView::Estimate_PaiQian_Go_to() {
-    for (const auto& member : Market().CurrentHasYuanGongList) member->mYongGongStat = YuanGongStat::KongXian;
+    for (const auto& member : Market().CurrentHasYuanGongList) member->mYongGongStat = DayExpeditionState(*member);
     for (int team = 1; team <= kTeams; ++team) {
         if (StateOf(team) != TeamState::Travelling) continue;
         DispatchManager::Instance().SetMembersState(team, YuanGongStat::PaiQianZhong);
@@ -98,7 +99,7 @@ Routine MainView::PaiQian01_Go(int type) {
     }
     // The members are free from their arrival on, whenever the haul is collected.
     Market().Is_PaiQqian_Come_Back[type] = true;
-    DispatchManager::Instance().SetMembersState(type, YuanGongStat::KongXian);
+    Estimate_PaiQian_Go_to();
     ShowTeamLabel(type);
 }
 

@@ -2,6 +2,16 @@
 #include "business_day/YingYe.h"
 #include "business_day/customers/CustomerCtr.h"
 #include "business_day/customers/CustomerLook.h"
+#include "business_day/day_panel/BtnHuoJia.h"
+#include "business_day/day_panel/CangKuDetail.h"
+#include "business_day/day_panel/CangKuPanelBg.h"
+#include "business_day/day_panel/CeluePanel.h"
+#include "business_day/day_panel/ChaoShiDetail.h"
+#include "business_day/day_panel/ContentShangJiaType.h"
+#include "business_day/day_panel/DayPanelUI.h"
+#include "business_day/day_panel/GoodsCell.h"
+#include "business_day/day_panel/ShangJia.h"
+#include "business_day/day_panel/ShangJiaBtnItem.h"
 #include "business_day/events/BtnEvent.h"
 #include "business_day/events/ChoiceYingYeBuff.h"
 #include "business_day/events/EventYingYePanel.h"
@@ -17,18 +27,28 @@
 
 void RegisterBusinessDay(ComponentRegistry& registry) {
     REGISTER(BtnEvent);
+    REGISTER(BtnHuoJia);
+    REGISTER(CangKuDetail);
+    REGISTER(CangKuPanelBg);
     REGISTER(CangKuTogItem);
+    REGISTER(CeluePanel);
+    REGISTER(ChaoShiDetail);
     REGISTER(ChoiceYingYeBuff);
+    REGISTER(ContentShangJiaType);
     REGISTER(CustomerCtr);
     REGISTER(CustomerLook);
     REGISTER(DailyPaperUp);
+    REGISTER(DayPanelUI);
     REGISTER(EventWindow);
     REGISTER(EventYingYePanel);
     REGISTER(GoldIten);
+    REGISTER(GoodsCell);
     REGISTER(HuoJIaItem);
     REGISTER(ListingItem);
     REGISTER(ListingView);
     REGISTER(MainView);
+    REGISTER(ShangJia);
+    REGISTER(ShangJiaBtnItem);
     REGISTER(StashView);
     REGISTER(YingYe);
 }

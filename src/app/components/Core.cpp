@@ -1,6 +1,7 @@
 #include "app/components/Components.h"
 #include "core/ads/AdSDKBuilder.h"
 #include "core/audio/AudioManager.h"
+#include "core/dialogs/BalanceCounters.h"
 #include "core/dialogs/CommonUI.h"
 #include "core/dialogs/ItemHintPanel.h"
 #include "core/dialogs/NoticeWindow.h"
@@ -8,6 +9,8 @@
 #include "core/dialogs/PopUI.h"
 #include "core/dialogs/TipsManager.h"
 #include "core/dialogs/Toasts.h"
+#include "core/flow/GameGoOn.h"
+#include "core/flow/GameOver.h"
 #include "core/flow/GamePlay.h"
 #include "core/flow/GameTotalCtr.h"
 #include "core/flow/GameUI.h"
@@ -23,8 +26,11 @@ void RegisterCore(ComponentRegistry& registry) {
     REGISTER(AdCard);
     REGISTER(AdSDKBuilder);
     REGISTER(AudioManager);
+    REGISTER(BalanceCounters);
     REGISTER(CommonUI);
     REGISTER(Fanyi);
+    REGISTER(GameGoOn);
+    REGISTER(GameOver);
     REGISTER(GamePlay);
     REGISTER(GameTotalCtr);
     REGISTER(GameUI);

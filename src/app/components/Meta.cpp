@@ -4,13 +4,20 @@
 #include "meta/achievements/AchievementsItem.h"
 #include "meta/achievements/GameEndingView.h"
 #include "meta/achievements/StatsView.h"
-#include "meta/rank/RankDistrictItem.h"
-#include "meta/rank/RankItem.h"
-#include "meta/rank/RankView.h"
+#include "meta/fortifications/JianTaShiUp.h"
+#include "meta/fortifications/JianZhuDetaiShow.h"
+#include "meta/fortifications/PaoTaShiUp.h"
+#include "meta/fortifications/ShengJiShow.h"
+#include "meta/fortifications/WeiQianShiUp.h"
 #include "meta/introduction/FirstGame.h"
 #include "meta/introduction/FirstGameView.h"
 #include "meta/introduction/Introduction.h"
 #include "meta/introduction/VideoPlay.h"
+#include "meta/rank/RankDistrictItem.h"
+#include "meta/rank/RankItem.h"
+#include "meta/rank/RankView.h"
+#include "meta/settings/BackOffice.h"
+#include "meta/settings/BackOfficeButtons.h"
 #include "meta/settings/GameSetting.h"
 #include "meta/settings/LogConsole.h"
 #include "meta/settings/ThankView.h"
@@ -27,6 +34,8 @@ void RegisterMeta(ComponentRegistry& registry) {
     // In alphabetical order.
     REGISTER(AchieveView);
     REGISTER(AchievementsItem);
+    REGISTER(BackOffice);
+    REGISTER(BackOfficeButtons);
     REGISTER(BattleUp);
     REGISTER(ChaoShiUp);
     REGISTER(FirstGame);
@@ -47,4 +56,14 @@ void RegisterMeta(ComponentRegistry& registry) {
     REGISTER(ThankView);
     REGISTER(UpgradesView);
     REGISTER(VideoPlay);
+    REGISTER(JianTaShiUp);
+    REGISTER(JianZhuDetaiShow);
+    REGISTER(LogConsole);
+    REGISTER(PaiQian);
+    REGISTER(PaoTaShiUp);
+    REGISTER(ShengJiShow);
+    REGISTER(StatsView);
+    REGISTER(ThankView);
+    REGISTER(UpgradesView);
+    REGISTER(WeiQianShiUp);
 }

@@ -4,10 +4,16 @@
 #include "night_defence/buffs/BuffItem.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/buffs/BuffPanel.h"
+#include "night_defence/build_menu/DragItem.h"
+#include "night_defence/build_menu/JianZaoPanel.h"
+#include "night_defence/build_menu/JianZhaoItem.h"
+#include "night_defence/build_menu/TowerBase.h"
 #include "night_defence/defenders/JianTaItem.h"
 #include "night_defence/defenders/JianZaoButton.h"
 #include "night_defence/defenders/PaoTaItem.h"
 #include "night_defence/defenders/WeiQiangItem.h"
+#include "night_defence/items/DaojuItem.h"
+#include "night_defence/items/DaojuPanel.h"
 #include "night_defence/monsters/Hit.h"
 #include "night_defence/monsters/MonsterAttack.h"
 #include "night_defence/monsters/MonsterCtr.h"
@@ -43,12 +49,17 @@ void RegisterNightDefence(ComponentRegistry& registry) {
     REGISTER(BuffPanel);
     REGISTER(BulletCtr);
     REGISTER(CloseEffect);
+    REGISTER(DaojuItem);
+    REGISTER(DaojuPanel);
     REGISTER(DetailsTip);
     REGISTER(DetailsTipLose);
+    REGISTER(DragItem);
     REGISTER(FireCircalEffAttack);
     REGISTER(Hit);
     REGISTER(JianTaItem);
     REGISTER(JianZaoButton);
+    REGISTER(JianZaoPanel);
+    REGISTER(JianZhaoItem);
     REGISTER(MarKetHp);
     REGISTER(MonsterAttack);
     REGISTER(MonsterCtr);
@@ -58,6 +69,7 @@ void RegisterNightDefence(ComponentRegistry& registry) {
     REGISTER(PaiTaBullet);
     REGISTER(PaoEffAttack);
     REGISTER(PaoTaItem);
+    REGISTER(TowerBase);
     REGISTER(WarningMask);
     REGISTER(WeiQianBullet);
     REGISTER(WeiQiangItem);

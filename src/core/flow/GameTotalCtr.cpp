@@ -67,6 +67,7 @@ void RereadRecords() {
 void ReopenShop() {
     MainView& day = *GameUI::instance->mDayPanelUI;
     if (MonsterView::Instance) MonsterView::Instance->Init();
+    GameUI::instance->ResetPhase();
     day.Update_Time_Tex();
     day.SetActive(true);
     ListingManager::Instance().Delete_Item();

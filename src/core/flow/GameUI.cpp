@@ -8,14 +8,18 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "night_defence/screen/NightPanelUI.h"
+#include "staff/day_expeditions/TanSuoBack.h"
 
 void GameUI::Bind(Binder& binder) {
     instance = this;
+    BIND(BtnYingYeStat, mGameGoOn, mGameOver, mTansuoBack);
     BIND(mCommonUI, okPanel);
     BIND(mDayPanelUI, mNightPanelUI, mEventWindow, mSettingUI, Battle_Loding, btnSetting);
 }
 
 void GameUI::Awake() {
+    BtnYingYeStat->OnClick(this, &GameUI::MarKetValueChange);
+    FollowDayChanges();
     mDayPanelUI->SetActive(true);
     OpenOnClick(*btnSetting, mSettingUI);
 }

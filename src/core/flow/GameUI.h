@@ -11,6 +11,8 @@ class EventWindow;
 class MainView;
 class NightPanelUI;
 class OKPanel;
+class TanSuoBack;
+enum class ChaoShiType;
 
 // The in-game root: the day and night screens, and the dialogs they share.
 class GameUI : public Component {
@@ -30,6 +32,13 @@ public:
     // Routines are not saved, so the injuries of a loaded game need new ones.
     void Inspect_Time_YuanGon_Countdown();
 
+    // The phase button: a second way through the day, shown from the debug panel.
+    void MarKetValueChange();
+    void ResetPhase();
+    // Such a night ends on mGameGoOn or mGameOver.
+    static bool PhaseButtonRunsNight();
+    static void GameReSet();
+
     Handle<MainView> mDayPanelUI;
     Handle<NightPanelUI> mNightPanelUI;
     Handle<EventWindow> mEventWindow;
@@ -37,9 +46,19 @@ public:
     Handle<OKPanel> okPanel;
     Handle<Node> mSettingUI;
     Handle<Node> Battle_Loding;
+    Handle<Node> mGameGoOn, mGameOver;
 
 private:
     static Routine YuanGon_Recover(int ID);
 
-    Handle<Button> btnSetting;
+    void FollowDayChanges();
+    void UpdateChaoShiType();
+    void EnterPhase(ChaoShiType phase);
+    void OpenShop();
+    void CloseShop();
+    void OpenNight();
+    void Demolish();
+
+    Handle<Button> btnSetting, BtnYingYeStat;
+    Handle<TanSuoBack> mTansuoBack;
 };

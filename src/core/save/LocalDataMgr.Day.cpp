@@ -41,13 +41,13 @@ void LocalDataMgr::UpdateDay(int value) {
     dicPaiQianWupin.clear();
     const int today = GetMarKetInfo.CurrentDay += value;
 
-    const auto endsToday = [today](const auto& expedition) { return expedition->OverDay == today; };
+    const auto isDue = [today](const auto& expedition) { return expedition->OverDay <= today; };
     for (const auto& expedition : GetMarKetInfo.PaiQianIngInfoList) {
-        if (!endsToday(expedition)) continue;
+        if (!isDue(expedition)) continue;
         SendToRest(expedition->PaiQianYuanGongList);
         Unload(expedition->GetWuPingList);
     }
-    const bool anyReturned = std::erase_if(GetMarKetInfo.PaiQianIngInfoList, endsToday) > 0;
+    const bool anyReturned = std::erase_if(GetMarKetInfo.PaiQianIngInfoList, isDue) > 0;
 
     const ActionCallBack& hub = ActionCallBack::Instance();
     if (anyReturned) hub.UpdatePaiQianDay.Fire();

@@ -51,7 +51,7 @@ public:
     void Set_CaiLiao(int value);
     void Set_Prestige(float Number);
 
-    // Advances the day and brings the day-based expeditions home.
+    // Advances the day and brings home the day-based expeditions that are due. 0 is for a day that has turned already.
     void UpdateDay(int value);
     // Adopts the online save, on a device's first login only.
     void Login_Data(std::string_view Str);

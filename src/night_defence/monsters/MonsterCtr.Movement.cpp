@@ -83,7 +83,7 @@ Node* MonsterCtr::TouchedTarget() const {
 void MonsterCtr::Strike(Node& target) {
     const Vec2 way = target.WorldPosition() - Position();
     const float distance = glm::length(way);
-    Recoil(distance > 0.00001f ? -way / distance * kBounce : Vec2{}, EM_MonsterState::attack);
+    Recoil(distance > 0.00001f ? -way / distance * kBounce : Vec2{}, kRecoilTime, EM_MonsterState::attack);
 
     if (target.tag == kShopTag) {
         target.Require<MarKetHp>().Set_Hp(static_cast<int>(mAttack));
@@ -93,15 +93,19 @@ void MonsterCtr::Strike(Node& target) {
 }
 
 void MonsterCtr::KnockBack() {
-    Recoil({0, kKnockBack}, EM_MonsterState::down);
+    Shove({0, kKnockBack}, kRecoilTime);
 }
 
-void MonsterCtr::Recoil(Vec2 offset, EM_MonsterState next) {
+void MonsterCtr::Shove(Vec2 offset, float seconds) {
+    Recoil(offset, seconds, EM_MonsterState::down);
+}
+
+void MonsterCtr::Recoil(Vec2 offset, float seconds, EM_MonsterState next) {
     Node& node = GetNode();
     emState = EM_MonsterState::Default;
     recoiling_ = true;
     node.KillTweens();
-    Tween::Move(node, node.LocalPosition() + offset, kRecoilTime).OnComplete([this, next] {
+    Tween::Move(node, node.LocalPosition() + offset, seconds).OnComplete([this, next] {
         recoiling_ = false;
         Resume(next);
     });

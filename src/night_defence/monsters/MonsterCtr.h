@@ -36,6 +36,8 @@ public:
     void SlowDown();
     void SetFrozen(bool frozen);
     void KnockBack();
+    // Carries it `offset` pixels; it does nothing else meanwhile.
+    void Shove(Vec2 offset, float seconds);
     // Moves on in that state, unless it is frozen or stunned.
     void Resume(EM_MonsterState state);
 
@@ -54,7 +56,7 @@ private:
     void ShowStep(Vec2 step);
     Node* TouchedTarget() const;
     void Strike(Node& target);
-    void Recoil(Vec2 offset, EM_MonsterState next);
+    void Recoil(Vec2 offset, float seconds, EM_MonsterState next);
     void Die(int lastDamage);
     void UpdateHp();
     void SetStunned(bool stunned);

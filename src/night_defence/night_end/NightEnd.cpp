@@ -60,6 +60,7 @@ void SurviveNight(Payout payout) {
     NightPanelUI::Instance->OnClick_Sure();
     NetManager::Instance->SetAddSurvivalDaysLog();
     drops.Acquisition_Item(payout);
+    Saves().UpdateDay(0);
     // The clock and its autosave stand still until the report is closed.
     Saves().Save_locality_Data();
 }

@@ -91,7 +91,7 @@ void NightPanelUI::StopBattle() {
 }
 
 void NightPanelUI::Open_BattleWin() {
-    BattleWin->SetActive(true);
+    (GameUI::PhaseButtonRunsNight() ? GameUI::instance->mGameGoOn : BattleWin)->SetActive(true);
 }
 
 void NightPanelUI::Open_BattleRevive() {
@@ -99,7 +99,7 @@ void NightPanelUI::Open_BattleRevive() {
 }
 
 void NightPanelUI::Open_Battle_Lose() {
-    BattleLose->SetActive(true);
+    (GameUI::PhaseButtonRunsNight() ? GameUI::instance->mGameOver : BattleLose)->SetActive(true);
 }
 
 void NightPanelUI::OnClick_Sure() {

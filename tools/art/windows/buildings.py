@@ -47,6 +47,27 @@ def defence():
         rod("M690 372h180", dark(WOOD), 8), weeds(50, 410))
 
 
+def arrow_tower():
+    volley = "".join(arrow(x, y, 100 + i * 5, 0.8) for i, (x, y) in enumerate(((590, 150), (660, 186), (720, 232))))
+    return framed(WIDTH, 420, yard(8, "#4F7F9C", "#F4D9A0", "#8F8378"), street_lamp(50, 350, 250, False), watchtower(470, 372),
+                  sandbags(400, 398, 4), crate(270, 296, 84, 56), volley, brute(820, 400, 0.8, flip=True), weeds(690, 412))
+
+
+def cannon_tower():
+    gun = group(block(-70, -34, 190, 68, "#566078", 32), rect(104, -42, 30, 84, STEEL, 8), disc(-84, 0, 18, CREAM, 4),
+                stroke("M-84 0l8-9", RED, 4), at=(480, 190), turn=-20)
+    popcorn = "".join(star(x, y, r, CREAM, 4, 6, 0.75) for x, y, r in ((660, 120, 22), (712, 84, 15), (730, 140, 18), (790, 108, 13)))
+    return framed(WIDTH, 420, yard(17, "#7A4F78", "#F2A05B", "#857672"), halo(640, 130, 90), crate(400, 300, 180, 80),
+                  crate(420, 236, 140, 66), gun, wheel(474, 222, 30), popcorn, person(330, 372, RED, BODY, "hard", 0.86, reach=True),
+                  sack(640, 390, 0.7), sandbags(740, 388, 3), barrel(70, 250, TEAL), weeds(860, 412))
+
+
+def wall():
+    trolleys = "".join(trolley(x, y, 0.95) for y, start in ((300, 160), (384, 90)) for x in range(start, 880, 146))
+    return framed(WIDTH, 420, yard(26, "#3F4A7A", "#D99A78", "#776C6C"), brute(330, 250, 0.7), brute(620, 246, 0.8, VIOLET, True, True),
+                  trolleys, plank(300, 290, 260, -6), plank(640, 286, 240, 8), sandbags(700, 404, 3), sparkle(470, 296, 26), weeds(460, 414))
+
+
 def van(x, y):
     return group(
         shadow(150, 26, 170), carton(40, -166, 70, 46), rect(116, -148, 84, 28, MOSS, 14), rod("M20-118h200", STEEL, 4),
@@ -95,5 +116,6 @@ def farewell():
 
 def pictures():
     yield from {"Buildings/Supermarket": supermarket(), "Buildings/Defence": defence(), "Buildings/Dispatch": dispatch_office(),
+                "Buildings/ArrowTower": arrow_tower(), "Buildings/CannonTower": cannon_tower(), "Buildings/Wall": wall(),
                 "Buildings/Arrow": svg(44, 40, path("M4 13h16V4l20 16-20 16v-9H4Z", AMBER, 4)),
                 "Menus/Ledger": blank_ledger(), "Menus/Farewell": farewell()}.items()

@@ -1,0 +1,33 @@
+#include "meta/fortifications/PaoTaShiUp.h"
+
+#include <cmath>
+
+#include "core/save/LocalDataMgr.h"
+#include "engine/layout/Binder.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+namespace text {
+constexpr int kCannonTowerIntro = 2152;
+}  // namespace text
+
+}  // namespace
+
+PaoTaShiUp::PaoTaShiUp() : FortificationCard(BuildingId::kCannonTower, text::kCannonTowerIntro) {}
+
+void PaoTaShiUp::Bind(Binder& binder) {
+    FortificationCard::Bind(binder);
+    BIND(Tex_GongSu, Tex_Next_GongSu);
+}
+
+int& PaoTaShiUp::Level() const {
+    return Buildings().PaoTaLevel;
+}
+
+void PaoTaShiUp::ShowFigures(const Row& now, const Row& next) {
+    ShowStrength(now, next, &Row::Attack);
+    Tex_GongSu->SetText(Interval(now));
+    // The next level is given as shots in a thousand seconds, to the hundredth.
+    ShowNext(*Tex_Next_GongSu, ToText(std::nearbyint(1000.0 / next.AttackSpeed * 100) / 100));
+}

@@ -1,0 +1,44 @@
+#include "staff/day_expeditions/TanSuoBack.h"
+
+#include "core/audio/MusicHelper.h"
+#include "core/dialogs/TipsManager.h"
+#include "core/tables/Lookups.h"
+#include "engine/base/Format.h"
+#include "engine/layout/Binder.h"
+#include "engine/layout/Instantiate.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+namespace text {
+constexpr int kExpeditionBack = 10223;
+}  // namespace text
+
+}  // namespace
+
+void TanSuoBack::Bind(Binder& binder) {
+    BIND(Content, btnOK, txtDesc);
+}
+
+void TanSuoBack::Awake() {
+    txtDesc->SetText(TextOf(text::kExpeditionBack));
+    btnOK->OnClick([this] {
+        PlayClick();
+        SetActive(false);
+    });
+}
+
+void TanSuoBack::Init(const tsl::ordered_map<int, int>& dicItems) {
+    Content->DestroyChildren();
+    if (!dicItems.empty()) TipsManager::Tip(TextOf(text::kExpeditionBack), EM_TipColor::gray);
+    for (const auto& [itemId, count] : dicItems) {
+        Node& row = Instantiate("Prefabs/Dialog/RewardRow", *Content);
+        row.name = ToText(row.SiblingIndex());
+        row.At<Image>("Icon").SetPicture(GoodsIconPath(itemId));
+        row.At<Text>("txtName").SetText(TextOf(itemId));
+        row.At<Text>("txtNum").SetNumber(count);
+        TipsManager::Tip(Format("{0}*{1}", TextOf(itemId), count), EM_TipColor::white);
+    }
+}

@@ -1,3 +1,4 @@
+#include "business_day/events/DayEvents.h"
 #include "core/tables/DataManager.h"
 #include "playtest/check/Checks.h"
 #include "support/RulesTest.h"
@@ -25,6 +26,30 @@ TEST_F(Check, FindsBrokenRows) {
                 IsSupersetOf({HasSubstr("ItemID 77777 is no row of Item.csv"), HasSubstr("Advancement 88888"),
                               HasSubstr("needs 2 integers"), HasSubstr("broken placeholder"),
                               HasSubstr("no picture Icons/Nobody")}));
+}
+
+TEST_F(Check, FindsWhatNothingReaches) {
+    Tables tables;
+    tables.SetEntity(Game::Current().AssetDir() / "tables");
+    const auto firstEvent = [&](DayEventType type) -> EventBiaoData& {
+        return *std::ranges::find(tables.mEventBiao.Sheet1, static_cast<int>(type), &EventBiaoData::EventType);
+    };
+    for (DropConfigData& entry : tables.mDropConfig.Sheet1) {
+        if (entry.ItemID == tables.mItem.Sheet1.back().Id) entry.DropWeight = 0;
+    }
+    tables.mStaffRecruit.Sheet1[0].RecruitType = RecruitType{};
+    firstEvent(DayEventType::GuildTask).DayDelay = 7;
+    firstEvent(DayEventType::SuddenEvent).SecondDayDelay = 9999;
+    firstEvent(DayEventType::StoryEvent).DayDelay = 999;
+    tables.mAchieve.Sheet1.back() = {.Type = 1, .Condition = "9,8"};
+    tables.mAchieve.Sheet1.front() = {.Type = 2, .Condition = "4"};
+
+    Findings findings;
+    CheckReach(tables, findings);
+    EXPECT_THAT(findings.problems,
+                UnorderedElementsAre(HasSubstr("gives this item"), HasSubstr("in no pool"), HasSubstr("weekday"),
+                                     HasSubstr("second is not in the day"), HasSubstr("after the chapter before"),
+                                     HasSubstr("holds no day"), HasSubstr("no story leads")));
 }
 
 TEST_F(Check, FindsWhatCodeNamesInVain) {

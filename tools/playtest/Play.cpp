@@ -110,6 +110,12 @@ void Play::Tap(Node& node) {
     TapAt(node.CanvasPosition());
 }
 
+bool Play::TryTap(Node& node) {
+    if (!node.IsShown() || !WhyNotTappable(node).empty()) return false;
+    TapAt(node.CanvasPosition());
+    return true;
+}
+
 void Play::TapAt(Vec2 position) {
     ThePointer().Press(position);
     ThePointer().Release(position);

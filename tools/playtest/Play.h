@@ -43,6 +43,8 @@ public:
     void Tap(Node& node);
     // Whether Tap would succeed.
     bool CanTap(std::string_view name);
+    // Taps if it can, and says whether it did.
+    bool TryTap(Node& node);
     void TapAt(Vec2 position);
     void Drag(Vec2 from, Vec2 to);
     void Type(std::string_view text);

@@ -11,6 +11,7 @@
 #include "playtest/Monkey.h"
 #include "playtest/Play.h"
 #include "playtest/Script.h"
+#include "playtest/auto/AutoCommand.h"
 #include "playtest/check/Checks.h"
 
 namespace {
@@ -45,7 +46,8 @@ void PlayAtRandom(PlayOptions options, int taps) {
     std::cerr << "monkey: seed " << seed << '\n';
     Play play(options);
     const Monkey::Totals totals = Monkey(play, seed).Run(taps);
-    std::cout << nlohmann::json{{"taps", totals.taps}, {"relaunches", totals.relaunches}, {"nights", totals.nights}} << std::endl;
+    std::cout << nlohmann::json{{"taps", totals.taps}, {"relaunches", totals.relaunches}, {"nights", totals.nights}}
+              << std::endl;
 }
 
 int Main(int argc, char** argv) {
@@ -72,6 +74,8 @@ int Main(int argc, char** argv) {
     CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps, waits and relaunches at random");
     monkey->add_option("--taps", taps)->required()->check(CLI::PositiveNumber);
     monkey->callback([&] { PlayAtRandom(options, taps); });
+
+    AddAutoCommand(commandLine, options);
 
     CLI11_PARSE(commandLine, argc, argv);
     RequireNoErrors();

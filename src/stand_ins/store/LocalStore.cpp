@@ -31,7 +31,7 @@ StorePlatform::Answer LocalStore::Account() const {
     if (settings_.store_login == "fail") return Failure("the store is out of reach");
     if (!settings_.store_account.empty()) return {settings_.store_account};
 
-    if (std::string id = ReadWholeFile(idFile_); id.size() == kIdLength) return {std::move(id)};
+    if (const std::string id = ReadWholeFile(idFile_); id.size() == kIdLength) return {id};
     const std::string id = RandomHex(kIdLength);
     // The game remembers the id too, so a full disk need not keep the player out.
     WriteWholeFile(idFile_, id);

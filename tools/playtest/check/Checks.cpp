@@ -92,6 +92,7 @@ void CheckSources(const fs::path& sourceDir, Findings& findings) {
 Findings CheckEverything() {
     Findings findings;
     CheckTables(Data(), findings);
+    if (findings.problems.empty()) CheckReach(Data(), findings);
     CheckTableGlyphs(findings);
     CheckLayouts(findings);
     CheckSources(GAME_SOURCE_DIR, findings);

@@ -156,10 +156,11 @@ private:
         switch (row.EventType) {
             case kGuildTask:
             case kDailyPurchase: return CheckCommission(row);
+            case kSuddenEvent:
             case kDailyEvent:
             case kStoryEvent: return CheckChoice(row);
             case kDailyPaper: return CheckPaper(row);
-            default: Expect(row.EventType == kSuddenEvent, "EventType {} is unknown", row.EventType);
+            default: Expect(false, "EventType {} is unknown", row.EventType);
         }
     }
 

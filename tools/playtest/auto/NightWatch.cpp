@@ -1,0 +1,120 @@
+#include "playtest/auto/NightWatch.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/save/LocalDataMgr.h"
+#include "core/tables/DataManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "night_defence/buffs/BuffItem.h"
+#include "night_defence/defenders/JianZaoButton.h"
+#include "night_defence/monsters/MonsterCtr.h"
+#include "night_defence/roster/BattleIconItem.h"
+#include "night_defence/roster/NightManager.h"
+#include "night_defence/screen/NightPanelUI.h"
+#include "night_defence/waves/MonsterManager.h"
+#include "playtest/auto/Finger.h"
+#include "playtest/auto/Squad.h"
+
+namespace {
+
+constexpr int kSkillCost = 200;
+constexpr int kMonstersWorthBlast = 8;  // in among the defenders
+// Dearer upgrades are bought only with points that the blast can spare.
+constexpr int kDearestUpgradeBeforeSaving = 40;
+constexpr int kPickupsWorthTap = 4;
+
+// Damage first, then the shop's gun and the guards; any other comes last.
+constexpr std::array kFavouriteBuffs{25, 24, 10, 28, 2, 11, 26, 27, 13, 14, 8, 23, 9, 19, 5, 4, 6, 7, 21, 15, 3};
+
+// Guards in front, throwers behind them, archers at the back, and each row from the middle outwards.
+constexpr std::array kGuardSlots{2, 1, 3, 0, 4, 7, 6, 8, 5, 9, 12, 11, 13, 10, 14};
+constexpr std::array kThrowerSlots{7, 6, 8, 5, 9, 12, 11, 13, 10, 14, 2, 1, 3, 0, 4};
+constexpr std::array kArcherSlots{12, 11, 13, 10, 14, 7, 6, 8, 5, 9, 2, 1, 3, 0, 4};
+
+const NightPanelUI& Night() {
+    return *NightPanelUI::Instance;
+}
+
+Node* FreeSlotFor(const YuanGongInfo& member) {
+    const EM_AtkType role = Squad::RoleOf(member);
+    for (const int index : role == EM_AtkType::dao   ? kGuardSlots
+                           : role == EM_AtkType::pao ? kThrowerSlots
+                                                     : kArcherSlots) {
+        Node& slot = Night().JianZhaoGroup->Child(index);
+        if (!slot.Require<JianZaoButton>().Occupied()) return &slot;
+    }
+    return nullptr;
+}
+
+// The caption ends in the price.
+int PriceOn(std::string_view caption) {
+    const std::string& text = Night().GetNode().At<Text>(caption).GetText();
+    return std::stoi(text.substr(text.find_first_of("0123456789")));
+}
+
+std::ptrdiff_t RankOf(const BuffItem* card) {
+    const std::string& title = card->GetNode().At<Text>("txtTitle").GetText();
+    const auto* buff = Data().mFightSkill.First([&](const auto& row) { return row.SkillName == title; });
+    return std::ranges::find(kFavouriteBuffs, buff->Id) - kFavouriteBuffs.begin();
+}
+
+}  // namespace
+
+bool NightWatch::Act() {
+    if (Node* skill = SkillToUse()) {
+        if (finger_.Tap(*skill)) ++skillsUsed_;
+        return true;
+    }
+    for (const auto choose :
+         {&NightWatch::StepTowardsFullGrid, &NightWatch::UpgradeToBuy, &NightWatch::SlotForMorale}) {
+        if (Node* control = (this->*choose)()) {
+            finger_.Tap(*control);
+            return true;
+        }
+    }
+    return false;
+}
+
+void NightWatch::PickBuff(const Node& panel) {
+    std::vector<BuffItem*> cards = panel.GetAll<BuffItem>();
+    std::erase_if(cards, [](const BuffItem* card) { return !card->IsShown(); });
+    finger_.Tap(std::ranges::min(cards, {}, RankOf)->GetNode());
+}
+
+Node* NightWatch::SkillToUse() const {
+    if (Night().Defeat_Num < kSkillCost) return nullptr;
+    const float front = Night().JianZhaoGroup->CanvasRect().high.y + kPixelsPerUnit;
+    const auto close = std::ranges::count_if(
+        Night().mMonsterList, [&](const MonsterCtr* monster) { return monster->GetNode().CanvasPosition().y < front; });
+    return close >= kMonstersWorthBlast ? &Night().GetNode().At("Btn_AOE") : nullptr;
+}
+
+// Pick somebody, revive them if need be, and put them down.
+Node* NightWatch::StepTowardsFullGrid() const {
+    const NightManager& roster = NightManager::Instance();
+    if (std::ssize(roster.BattleYuanGong) >= NightPanelUI::DefenderLimit() || roster.Temp_List.empty()) return nullptr;
+    if (roster.IsFound_Role) return FreeSlotFor(*roster._Info);
+    if (roster._Info) return &Night().Btn_Resume->GetNode();
+
+    StaffList placed;
+    for (const auto& [slot, member] : roster.BattleYuanGong) placed.push_back(member);
+    const auto worth = [&](const BattleIconItem* icon) { return Squad::WorthTo(placed, *icon->_info, habits_); };
+    const BattleIconItem* best = std::ranges::max(roster.Temp_List, {}, worth);
+    return worth(best) > 0 && FreeSlotFor(*best->_info) ? &best->GetNode() : nullptr;
+}
+
+Node* NightWatch::UpgradeToBuy() const {
+    const int attack = PriceOn("Txt_Attack_Const"), speed = PriceOn("Txt_Speed_Const");
+    const int price = std::min(attack, speed);
+    const bool saving = price > kDearestUpgradeBeforeSaving && MonsterManager::Instance().MaxWave > 3 * kSkillCost / 2;
+    if (Night().Defeat_Num < price + (saving ? kSkillCost : 0)) return nullptr;
+    return &Night().GetNode().At(attack <= speed ? "Btn_Add_Attack" : "Btn_Add_Speed");
+}
+
+Node* NightWatch::SlotForMorale() const {
+    const auto pickups = std::ranges::count_if(Night().MoraleContent->Children(), &Node::IsActive);
+    if (pickups < kPickupsWorthTap) return nullptr;
+    return &Night().JianZhaoGroup->Child(0);
+}

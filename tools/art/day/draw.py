@@ -6,11 +6,11 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 sys.path.append(str(HERE.parent / "staff"))  # for the shared shapes
 
-import fixtures
-import hud
-import papers
-import people
-import shop
+from . import fixtures
+from . import hud
+from . import papers
+from . import people
+from . import shop
 
 if __name__ == "__main__":
     for module in (shop, fixtures, people, hud, papers):

@@ -1,5 +1,5 @@
 """The shelves and their dust sheets. Each picture is 200 wide; the goods and the name are laid over it in the game."""
-from props import *
+from .props import *
 
 TALL, LOW = 300, 240
 

@@ -1,5 +1,5 @@
 """The day screen's plates and badges, and the small parts of its windows."""
-from props import *
+from .props import *
 
 
 def hazard(y, height):

@@ -1,8 +1,8 @@
 """The newspaper, the receipt, and the scenes that head the event and merchant windows."""
 import random
 
-import people
-from props import *
+from . import people
+from .props import *
 
 PRINT = "#3A3442"
 

@@ -1,7 +1,7 @@
 """Customers, merchants and the cashier, all from one kit. A figure faces right and stands on the origin."""
 from dataclasses import dataclass
 
-from props import *
+from .props import *
 
 FAIR, TAN, BROWN = "#F6CDA6", "#E3AA7A", "#B97C52"
 BLACK, CHESTNUT, GREY, GINGER = "#33293A", "#6B4430", "#D5D0CB", "#C8672F"

@@ -1,7 +1,7 @@
 """The shop around the shelves, in screen pixels from the top left. The aisles must stay clear for the customers' path."""
 import random
 
-from props import *
+from .props import *
 
 WIDTH, HEIGHT, FLOOR_TOP = 1080, 1730, 660
 PLASTER = "#D9B98A"

@@ -1,6 +1,6 @@
 """What the portraits wear, in the face's own coordinates: the shoulders start at y = 68 and leave the frame at 140."""
 
-from pen import *
+from .pen import *
 
 _TORSO = "M-88 150C-90 96-70 78-24 68Q0 92 24 68C70 78 90 96 88 150Z"
 

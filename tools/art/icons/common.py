@@ -1,6 +1,6 @@
 """The icons that every screen shares, 128 pixels square."""
 
-from pen import *
+from .pen import *
 
 SKIN = "#F3C79E"
 HEART = "M64 114C30 90 10 70 10 45C10 14 52 8 64 38C76 8 118 14 118 45C118 70 98 90 64 114Z"

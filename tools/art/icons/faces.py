@@ -1,6 +1,6 @@
 """Heads and features for the portraits. The origin is the middle of the face; the chin is at about y = 62."""
 
-from pen import *
+from .pen import *
 
 FAIR, WARM, SUNNED, DEEP = "#FBDCC0", "#F3C79E", "#E2A878", "#C68A5C"
 LIPS = "#C8434B"

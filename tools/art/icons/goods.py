@@ -1,7 +1,7 @@
 """Everything in the item table, 160 pixels square, by item id."""
 
-from common import HEART, coin, material
-from pen import *
+from .common import HEART, coin, material
+from .pen import *
 
 
 def centred(*parts, turn=0, scale=1):

@@ -1,6 +1,6 @@
 """Hair and hats for the portraits. A hair style is a pair: what hangs behind the body, and what lies over the head."""
 
-from pen import *
+from .pen import *
 
 BLACK, DARK, CHESTNUT, GINGER, BLOND, GREY, SNOW = "#353242", "#54392F", "#86513A", "#C8672F", "#EBC25E", "#9A98A6", "#EDEAE6"
 

@@ -2,11 +2,11 @@
 
 import csv
 
-from clothes import *
-from faces import *
-from hair import *
-from pen import *
-from props import held
+from .clothes import *
+from .faces import *
+from .hair import *
+from .pen import *
+from .props import held
 
 FRAME = rect(4, 4, 248, 248, 30)
 SAND, SAGE, DUSK, CLAY, LILAC, SEA, ROSE, SLATE = "#E8BE72", "#9DBB84", "#7FA6CF", "#DE9070", "#AE98CC", "#72B8AC", "#E3A0A6", "#98A4B8"

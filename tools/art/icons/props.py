@@ -1,8 +1,8 @@
 """The tools of people's old trades. Each is drawn around the hand that holds it, and reaches upwards."""
 
-from common import carton
-from goods import GOODS
-from pen import *
+from .common import carton
+from .goods import GOODS
+from .pen import *
 
 
 def _item(item_id, scale=0.52, turn=0):

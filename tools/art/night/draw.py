@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Redraws the night's pictures under assets/."""
 
-import effects
-import figures
-import icons
-import scenery
+from . import effects
+from . import figures
+from . import icons
+from . import scenery
 
 for family in (figures, scenery, effects, icons):
     family.draw()

@@ -2,8 +2,8 @@
 
 import random
 
-from figures import BONE, arrow, bomb
-from shapes import *
+from .figures import BONE, arrow, bomb
+from .pen import *
 
 WHITE = "#FFFFFF"
 CROSS = "M-8-22h16v14h14v16h-14v14h-16v-14h-14v-16h14Z"

@@ -1,6 +1,6 @@
 """The three monsters with their walks, and the four defenders at rest and attacking."""
 
-from shapes import *
+from .pen import *
 
 BONE, GLARE = "#EADFC4", "#FFE66B"
 

@@ -1,8 +1,8 @@
 """The icons of the four skills, of the buffs, and of whom a buff is for."""
 
-from effects import CROSS, UP, snowflake
-from figures import arrow, bomb, bow, shield
-from shapes import *
+from .effects import CROSS, UP, snowflake
+from .figures import arrow, bomb, bow, shield
+from .pen import *
 
 EVERYONE, SHOP, THROWER, GUARD, ARCHER = "#8C6A2E", "#276E66", "#9A4A2C", "#3A5590", "#3F7544"
 

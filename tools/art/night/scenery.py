@@ -2,8 +2,8 @@
 
 import random
 
-from figures import bow
-from shapes import *
+from .figures import bow
+from .pen import *
 
 WIDTH, HEIGHT = 1080, 1720
 # The defence grid, as the layout has it.

@@ -2,8 +2,8 @@
 """Rewrites assets/Art/Staff. Run it by hand after changing a picture; the build uses the committed SVGs."""
 from pathlib import Path
 
-import destinations
-import office
+from . import destinations
+from . import office
 
 FOLDER = Path(__file__).resolve().parents[3] / "assets/Art/Staff"
 

@@ -7,10 +7,10 @@ HERE = Path(__file__).resolve().parent
 sys.dont_write_bytecode = True
 sys.path.append(str(HERE.parent / "staff"))  # for its shapes
 
-import dusk
-import lettering
-import shopfront
-import street
+from . import dusk
+from . import lettering
+from . import shopfront
+from . import street
 
 FOLDER = HERE.parents[2] / "assets/Art/Title"
 
@@ -23,7 +23,7 @@ def picture(width, height, *parts, origin=(0, 0)):
 
 def pictures():
     yield "Shopfront", picture(1080, 2200, dusk.sky(), dusk.skyline(), street.ground(), shopfront.shop(),
-                               street.props(), street.foreground())
+                               shopfront.keeper(), street.props(), street.foreground())
     yield "Night", picture(1080, 2200, dusk.night_sky(), dusk.night_skyline())
     yield "Clouds", picture(1280, 330, dusk.high_clouds())
     yield "FailingLetter", picture(200, 200, shopfront.letter(2, lit=True), origin=(520, 975))

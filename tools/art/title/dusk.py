@@ -1,7 +1,7 @@
 """The sky and the ruined city behind the shop."""
 import random
 
-from light import glow, wash
+from gradients import glow, wash
 from shapes import CREAM, LAMP, disc, faint, group, path, rect, stroke
 
 

@@ -1,6 +1,6 @@
 """The game's name, standing on its last shelf, and the age badge."""
-import goods
-from light import glow
+from . import goods
+from gradients import glow
 from shapes import AMBER, CREAM, INK, LAMP, RED, STEEL, TEAL, WOOD, dark, disc, group, light, path, rect, stroke
 
 

@@ -1,8 +1,8 @@
 """The shop, in the title picture's pixels."""
 import random
 
-import goods
-from light import clipped, glow, wash
+from . import goods
+from gradients import clipped, glow, wash
 from shapes import (AMBER, CREAM, INK, LAMP, RED, SKIN, STEEL, TEAL, WOOD, dark, disc, faint, group, light, oval, path,
                     rect, rod, stroke)
 
@@ -19,15 +19,19 @@ def letter(index, lit):
     return glow(x, 1075, 100, 100, LAMP, .7) + outline + text.format(f'fill="#FFF6D6" stroke="{LAMP}" stroke-width="3"')
 
 
-def sign():
+def signboard():
     bulbs = [disc(x, y, 6, LAMP if x < 560 or (x + y) % 7 < 3 else "#1E4F52", 3)
              for x in range(222, 870, 53) for y in (1003, 1149)]
     return "\n".join([
         rect(186, 984, 708, 184, dark(TEAL, .5), 26, 6), rect(204, 1014, 672, 124, dark(TEAL, .18), 14, 4),
         path("M834 1016h26q14 0 14 14v30l-14-6-4-16-16-4zM206 1104l16 6 4 14 22 12h-28q-14 0-14-14z", "#6B4636", 0),
-        stroke("M214 991h420", light(TEAL, .2), 4), *bulbs, letter(0, True), letter(1, True), letter(2, False),
-        f'<g transform="rotate(13 740 1020)">{letter(3, False)}</g>',
+        stroke("M214 991h420", light(TEAL, .2), 4), *bulbs,
     ])
+
+
+def sign():
+    return "\n".join([signboard(), letter(0, True), letter(1, True), letter(2, False),
+                      f'<g transform="rotate(13 740 1020)">{letter(3, False)}</g>'])
 
 
 def flag():
@@ -54,11 +58,14 @@ def lookout():
         path("M-26-82q30 8 62-6l-2 16q-28 20-60 6z", RED, 4), at=(800, 986))
 
 
-def roof():
-    tank = group(stroke("M-40 0l8-60M40 0l-8-60M-38-6l70-48M38-6l-70-48", ROOFTOP, 6),
+def water_tank():
+    return group(stroke("M-40 0l8-60M40 0l-8-60M-38-6l70-48M38-6l-70-48", ROOFTOP, 6),
                  path("M-50-58v-84l50-30 50 30v84z", "#4A3556"), path("M30-152l18 11v81h-18z", "#B0605F", 0),
                  stroke("M-50-142h100M-50-114h100M-50-84h100"), at=(190, 1000))
-    return "\n".join([tank, rod("M330 990V806", STEEL, 4), disc(330, 802, 7, AMBER, 4), lookout(),
+
+
+def roof():
+    return "\n".join([water_tank(), rod("M330 990V806", STEEL, 4), disc(330, 802, 7, AMBER, 4), lookout(),
                       sandbags(868, 1026, (2, 1), "#A3866F", .8)])
 
 

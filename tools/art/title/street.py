@@ -1,11 +1,11 @@
 """The car park before the shop, and what watches it from the dark."""
 import random
 
-import goods
-from light import glow, wash
+from . import goods
+from gradients import glow, wash
 from shapes import (AMBER, CREAM, INK, LAMP, MOSS, RED, STEEL, TEAL, WOOD, dark, disc, faint, group, light, oval, path,
                     rect, rod, stroke)
-from shopfront import keeper, sandbags
+from .shopfront import sandbags
 
 SHADE = "#0D0F1E"
 
@@ -80,7 +80,7 @@ def shadow(x, y, width):
 
 def props():
     return "\n".join([
-        keeper(), crate(648, 1622, 1, WOOD), cat(690, 1542), shadow(376, 1660, 70), chalkboard(376, 1660),
+        crate(648, 1622, 1, WOOD), cat(690, 1542), shadow(376, 1660, 70), chalkboard(376, 1660),
         shadow(850, 1668, 150), sandbags(790, 1652, (4, 3, 1), "#B59A78", .92), shadow(968, 1736, 70), barrel(968, 1734),
         shadow(160, 1722, 120), group(trolley(*groceries()), at=(164, 1722), scale=.92),
     ])

@@ -1,5 +1,5 @@
 """The three buildings of the upgrade window, and the pictures of the records and thanks windows."""
-from scenery import *
+from .scenery import *
 
 
 def yard(seed, top, horizon, floor):

@@ -2,10 +2,10 @@
 """Rewrites the window illustrations. Run it by hand after changing one; the build uses the committed SVGs."""
 from pathlib import Path
 
-import buildings
-import endings
-import night
-import services
+from . import buildings
+from . import endings
+from . import night
+from . import services
 
 ART = Path(__file__).resolve().parents[3] / "assets/Art"
 

@@ -1,6 +1,6 @@
 """One plate for each row of the achievement table. The list shows only the middle 380 pixels, so the subject is there."""
-from buildings import van
-from scenery import *
+from .buildings import van
+from .scenery import *
 
 HEIGHT = 440
 CREW = ((MOSS, "#5A3A2E", "band"), (RED, BODY, None), (TEAL, "#8A8A92", None), (AMBER, BODY, "cap"), (VIOLET, WOOD, None),

@@ -1,5 +1,5 @@
 """The pictures before and after a night: the horde, the start buffs, the warning, victory, the breach and defeat."""
-from scenery import *
+from .scenery import *
 
 TICK = disc(36, 36, 32, AMBER) + stroke("M21 37l11 12 20-25", INK, 8)
 

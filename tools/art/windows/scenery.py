@@ -1,11 +1,7 @@
-"""The shopfront, the skies and the props that the window illustrations share, built on the staff pictures' shapes."""
+"""The shopfront, the skies and the props that the window illustrations share."""
 import random
-import sys
-from pathlib import Path
 
-sys.path.append(str(Path(__file__).resolve().parents[1] / "staff"))
-
-from destinations import gear, medical_kit, produce, sandbags, shield, wheat, wrench
+from staff.destinations import gear, medical_kit, produce, sandbags, shield, wheat, wrench
 from shapes import *
 
 WIDTH = 904

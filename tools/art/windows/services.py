@@ -1,5 +1,5 @@
 """The pictures of the agreement, the real-name form, the rank lists, the gift codes and the stand-in's banner."""
-from scenery import *
+from .scenery import *
 
 CHALK = "#DCE8DC"
 METALS = ("#F7C544", "#C5CEDA", "#D08A55")

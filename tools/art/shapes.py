@@ -1,6 +1,9 @@
 """Outlined flat shapes and the props that the staff pictures share. Every function returns SVG text."""
 import math
 import random
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 INK, BODY, CARD, EDGE = "#1B1A22", "#2B2733", "#3A3442", "#5A4E55"
 CREAM, QUIET, AMBER, TEAL, RED = "#F6ECD9", "#CAB294", "#F2A93B", "#2F8F83", "#D9503F"
@@ -217,9 +220,10 @@ def person(x, y, coat, hair, hat=None, scale=1, pack=None, reach=False, wave=Fal
         at=(x, y), scale=scale)
 
 
-def svg(width, height, *parts):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" '
-            f'stroke="{INK}" stroke-linejoin="round" stroke-linecap="round">\n' + "\n".join(parts) + "\n</svg>\n")
+def svg(width, height, *parts, origin=(0, 0)):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="{origin[0]} {origin[1]} {width} {height}" stroke="{INK}" stroke-linejoin="round" '
+            f'stroke-linecap="round">\n' + "\n".join(parts) + "\n</svg>\n")
 
 
 def framed(width, height, *parts):

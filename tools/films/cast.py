@@ -1,9 +1,8 @@
 """The two shopkeepers, seen from the front and standing on the origin, and what each film says about them."""
 from dataclasses import dataclass
 
-from day.props import BLUE, lantern, lettering
-from shapes import *
-from gradients import clipped
+from day.props import BLUE, lantern
+from things import *
 from stage import layer
 
 TROUSERS, SHOES, BLUSH, GINGER = "#3A3F5E", "#5E3D28", "#EE9478", "#E8913F"

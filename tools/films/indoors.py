@@ -2,9 +2,9 @@
 import random
 import re
 
-from day.props import BLUE, bulbs, cat, lettering, plant, poster, radio, till
-from shapes import *
-from gradients import clipped, glow, wash
+from day.props import BLUE, bulbs, cat, plant, poster, radio, till
+from things import *
+from gradients import glow, wash
 from stage import layer
 from title import goods
 
@@ -108,7 +108,7 @@ def creature_layer(name, width, height, eyes):
     box, corner = (-width, -height, 2 * width, height), (-width / 2, -height)
     shine = "".join(glow(x, y, 20, 15, "#B6E35F", .8) + group(path("M-8-4l16 7q-13 8-16-7z", "#EEFFA8", 0), at=(x, y), flip=x > width / 2)
                     for x, y in eyes)
-    return (layer(box, detail=2.6)(lambda: [group(f'<g stroke="none">{drawing}</g>', at=corner)]),
+    return (layer(box, detail=2.6)(lambda: [group(drawing, at=corner)]),
             layer(box, detail=2.6)(lambda: [group(shine, at=corner)]))
 
 

@@ -2,9 +2,8 @@
 import random
 
 from day import people
-from day.props import lettering
 from gradients import glow, wash
-from shapes import *
+from things import *
 from stage import layer
 from title import dusk, shopfront, street
 from title.lettering import logo

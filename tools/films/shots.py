@@ -2,8 +2,7 @@
 import indoors
 import outdoors
 from cast import figure
-from day.props import lettering
-from shapes import CREAM, INK, faint, path, tape
+from things import CREAM, INK, faint, lettering, path, tape
 from stage import between, ease, layer, ramp, wave
 
 BAR = 4 * 60 / 92

@@ -70,7 +70,7 @@ def sheet(height, plate_y, colour, kind, rope_y):
                f"q-24 16-46-2q-22 16-40-2q-18 12-36-6Q12 {hem / 2:g} 10 26Z")
     folds = "".join(path(f"M{x} {top}q{lean} {(hem - top) / 2:g} {lean * 2} {hem - top + 8}h-15q{4 - lean} -60 {15 - lean * 2} {top - hem - 8}Z", INK, 0)
                     for x, top, lean in ((36, 40, 3), (92, 90, -3), (132, 70, 2), (178, 30, 0)))
-    cloth = clipped("cloth", path(outline, INK), path(outline, colour, 0), pattern(kind, colour), faint(0.13, folds),
+    cloth = clipped(path(outline, INK), path(outline, colour, 0), pattern(kind, colour), faint(0.13, folds),
                     faint(0.3, path("M0 0h200v30q-100 14-200 0Z", CREAM, 0)), faint(0.14, rect(172, 0, 30, height, INK, 0, 0)))
     return svg(200, height, cloth, path(outline, "none"), rod(f"M9 {rope_y - 10}q91 22 183 0", "#B8935A", 4), padlock(100, rope_y + 22),
                rect(10, plate_y + 5, 180, 46, EDGE, 8, 4))

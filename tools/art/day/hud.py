@@ -9,7 +9,7 @@ def hazard(y, height):
 
 def awning():
     flaps = "".join(path(f"M{x} 120v28q45 34 90 0v-28Z", CREAM if i % 2 else TEAL) for i, x in enumerate(range(0, 1080, 90)))
-    return svg(1080, 190, fade("drop", 0, 140, 1080, 50, INK, 0.5, 0), flaps, rect(-5, -5, 1090, 143, BODY), stroke("M0 128H1080", CARD, 6))
+    return svg(1080, 190, fade(0, 140, 1080, 50, INK, 0.5, 0), flaps, rect(-5, -5, 1090, 143, BODY), stroke("M0 128H1080", CARD, 6))
 
 
 def console():
@@ -39,7 +39,7 @@ def merchant_badge():
 
 
 def grade_glows():
-    frames = (group(halo(f"grade{i}", 90, 75, 75, colour, 0.55), faint(0.16 * i, rays(90, 75, 72, 10, colour)),
+    frames = (group(halo(90, 75, 75, colour, 0.55), faint(0.16 * i, rays(90, 75, 72, 10, colour)),
                     *(star(17, 18 + 21 * pip, 10, colour, 3) for pip in range(i + 1)), at=(180 * i, 0))
               for i, colour in enumerate((QUIET, "#6BD04A", AMBER)))
     return svg(540, 150, *frames)

@@ -1,24 +1,16 @@
 """Things that turn up in more than one of the day's pictures."""
-from shapes import *
+from gradients import spot, wash
+from things import *
 
 BLUE, PLUM, OLIVE, RUST, CARDBOARD, PAPER = "#4F7FB0", "#8A5BB5", "#77804A", "#B5643C", "#CFA46B", "#F3E7CB"
 
 
-def lettering(x, y, size, words, fill=INK, spacing=0):
-    return (f'<text x="{x}" y="{y}" font-family="Smiley Sans" font-size="{size}" letter-spacing="{spacing}" '
-            f'text-anchor="middle" fill="{fill}" stroke="none">{words}</text>')
+def halo(x, y, radius, colour=LAMP, strength=0.6, squash=1):
+    return spot(x, y, radius, radius * squash, (0, colour, strength), (1, colour, 0))
 
 
-def halo(name, x, y, radius, colour=LAMP, strength=0.6, squash=1):
-    return (f'<radialGradient id="{name}"><stop stop-color="{colour}" stop-opacity="{strength}"/>'
-            f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient>' +
-            oval(x, y, radius, radius * squash, f"url(#{name})", 0))
-
-
-def fade(name, x, y, w, h, colour, top, bottom):
-    return (f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{colour}" stop-opacity="{top}"/>'
-            f'<stop offset="1" stop-color="{colour}" stop-opacity="{bottom}"/></linearGradient>' +
-            rect(x, y, w, h, f"url(#{name})", 0, 0))
+def fade(x, y, w, h, colour, top, bottom):
+    return wash(f"M{x} {y}h{w}v{h}h{-w}Z", (0, colour, top), (1, colour, bottom))
 
 
 def rivets(*places, colour=QUIET):
@@ -32,10 +24,10 @@ def board(x, y, length, turn, colour=WOOD, depth=26):
                  disc(16 - half, 0, 3, INK, 0), disc(half - 18, 0, 3, INK, 0), at=(x, y), turn=turn)
 
 
-def boarded_window(name, x, y, w, h):
+def boarded_window(x, y, w, h):
     view = group(skyline(x, h, int(h * 0.7), "#86A9B4", w), at=(x, y))
     return (rect(x - 9, y - 9, w + 18, h + 18, CREAM, 4) +
-            clipped(name, rect(x, y, w, h, INK), rect(x, y, w, h, "#CDE9E6", 0, 0), view) + rect(x, y, w, h, "none", 0, 4) +
+            clipped(rect(x, y, w, h, INK), rect(x, y, w, h, "#CDE9E6", 0, 0), view) + rect(x, y, w, h, "none", 0, 4) +
             board(x + w / 2, y + h * 0.3, w + 44, -7 + x % 5) + board(x + w / 2, y + h * 0.72, w + 40, 5 - x % 7, light(WOOD, 0.2)))
 
 

@@ -37,7 +37,7 @@ def bricks(x, y):
 
 def stockroom():
     slats = "".join(f"M826 {y}h170" for y in range(464, 560, 16))
-    return (rect(812, 436, 198, 232, EDGE, 4) + rect(826, 450, 170, 218, "#2E2530", 0, 4) + halo("store", 910, 610, 80, strength=0.4) +
+    return (rect(812, 436, 198, 232, EDGE, 4) + rect(826, 450, 170, 218, "#2E2530", 0, 4) + halo(910, 610, 80, strength=0.4) +
             carton(836, 606, 62, 56) + carton(846, 570, 46, 36) + sack(952, 664, 0.8) + rect(826, 450, 170, 112, STEEL, 0, 4) +
             stroke(slats, dark(STEEL, 0.35), 3) + rect(822, 556, 178, 13, AMBER, 2, 4) +
             group(rect(-58, -26, 116, 52, CREAM, 5, 4), lettering(0, 14, 38, "仓库", RED, 6), at=(910, 502), turn=-4))
@@ -48,13 +48,13 @@ def back_wall():
     return "\n".join([
         rect(0, 0, WIDTH, FLOOR_TOP, PLASTER, 0, 0), faint(0.55, bricks(290, 372), bricks(1000, 350), bricks(560, 250), bricks(40, 240)),
         rect(0, 556, WIDTH, 104, TEAL, 0, 4), stroke(wainscot, dark(TEAL), 2.5), rect(0, 644, WIDTH, 18, dark(TEAL, 0.5), 0, 4),
-        fade("ceiling", 0, 130, WIDTH, 230, "#2A1F3A", 0.85, 0),
-        boarded_window("left", 70, 338, 200, 92), boarded_window("middle", 420, 338, 200, 92), boarded_window("right", 812, 346, 190, 62),
+        fade(0, 130, WIDTH, 230, "#2A1F3A", 0.85, 0),
+        boarded_window(70, 338, 200, 92), boarded_window(420, 338, 200, 92), boarded_window(812, 346, 190, 62),
         poster(346, 384, -5, RED, star(0, 0, 33, LAMP, 3, 10, 0.72), lettering(0, 10, 28, "特价", RED)),
         disc(716, 384, 42, RED), disc(716, 384, 32, CREAM, 3), stroke("M716 362v22l15 10"), stroke("M716 355v2M745 384h-2M716 413v-2M687 384h2", INK, 3),
         stockroom(), ivy(48, 300, 150), ivy(660, 290, 90), ivy(1024, 380, 150),
         bulbs(-10, 360, 292, 16, 5), bulbs(360, 730, 292, 16, 5), bulbs(730, 1090, 292, 16, 5),
-        fade("skirting", 0, FLOOR_TOP + 2, WIDTH, 70, INK, 0.3, 0)])
+        fade(0, FLOOR_TOP + 2, WIDTH, 70, INK, 0.3, 0)])
 
 
 def side_wall(x, top, bottom):
@@ -96,7 +96,7 @@ def front_wall():
 
 def floor():
     beams = faint(0.16, *(path(f"M{x} 662h170l-90 150h-190Z", "#FFF6D8", 0) for x in (130, 480)))
-    return svg(WIDTH, HEIGHT, tiles(), aisle_marks(), beams, back_wall(), halo("pool", 540, 1100, 620, "#FFE9B0", 0.25),
+    return svg(WIDTH, HEIGHT, tiles(), aisle_marks(), beams, back_wall(), halo(540, 1100, 620, "#FFE9B0", 0.25),
                side_wall(-6, 130, HEIGHT), side_wall(1046, 130, 1230), side_wall(1046, 1480, HEIGHT), entrance(), litter(),
                shelter_corner(), shadow(984, 1664, 60), carton(936, 1590, 96, 74), carton(950, 1540, 68, 50), front_wall())
 
@@ -119,7 +119,7 @@ def door():
 
 
 def dusk():
-    holes = "".join(halo(f"lamp{i}", x, y, radius, "#FFB55A", 0.34) for i, (x, y, radius) in
+    holes = "".join(halo(x, y, radius, "#FFB55A", 0.34) for i, (x, y, radius) in
                     enumerate(((90, 160, 110), (270, 160, 110), (450, 160, 110), (178, 795, 90), (350, 770, 120))))
     return svg(540, 865, faint(0.5, rect(0, 0, 540, 865, "#151B40", 0, 0)), holes)
 
@@ -129,5 +129,5 @@ def pictures():
     yield "Counter", counter()
     yield "Door", door()
     yield "Dusk", dusk()
-    yield "Glow", svg(128, 128, halo("glow", 64, 64, 64, "#FFFFFF", 1))
+    yield "Glow", svg(128, 128, halo(64, 64, 64, "#FFFFFF", 1))
     yield "Sparkle", svg(48, 48, sparkle(24, 24, 23, "#FFFFFF"))

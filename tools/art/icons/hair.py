@@ -38,7 +38,7 @@ STYLES = {
 
 
 def locks(shapes, colour):
-    strands = line("M-40-50Q-30-63-14-65M-4-66h7", mix(colour, WHITE, 0.35), 4.5) + line("M30-62Q44-54 50-40M-66 14q-2 16 2 30M66 14q2 16-2 30", mix(colour, INK, 0.4), 3)
+    strands = stroke("M-40-50Q-30-63-14-65M-4-66h7", mix(colour, WHITE, 0.35), 4.5) + stroke("M30-62Q44-54 50-40M-66 14q-2 16 2 30M66 14q2 16-2 30", mix(colour, INK, 0.4), 3)
     return "".join(solid(d, colour, strands, depth=7, shine=0.1) for d in shapes)
 
 
@@ -52,12 +52,12 @@ def emblem(y, colour=YELLOW):
 
 
 def cap(colour, peak=None, *markings):
-    return (ball(0, -81, 6, peak or colour, edge=4) + solid(_DOME, colour, line("M-20-80Q-36-60-36-34M20-80Q36-60 36-34", INK, 2.5, 0.3), *markings)
+    return (ball(0, -81, 6, peak or colour, edge=4) + solid(_DOME, colour, stroke("M-20-80Q-36-60-36-34M20-80Q36-60 36-34", INK, 2.5, 0.3), *markings)
             + solid("M-61-30Q0-50 61-30Q80-22 78-15Q10-34-61-22Z", peak or colour, depth=4))
 
 
 def backward_cap(colour):
-    return solid("M40-50L92-58Q94-38 56-28Z", mix(colour, INK, 0.25), depth=4) + solid(_DOME, colour, flat("M-17-34C-17-62 17-62 17-34Z", BLACK, 3.5), line("M-17-39H17", CREAM, 5))
+    return solid("M40-50L92-58Q94-38 56-28Z", mix(colour, INK, 0.25), depth=4) + solid(_DOME, colour, flat("M-17-34C-17-62 17-62 17-34Z", BLACK, 3.5), stroke("M-17-39H17", CREAM, 5))
 
 
 def peaked_cap(colour, ribbon, badge=YELLOW):
@@ -73,27 +73,27 @@ HEADLAMP = ball(0, -58, 17, STEEL, edge=4) + dot(0, -58, 10, "#FFF3C4", 3)
 
 
 def crash_helmet(colour):
-    return (solid("M-66 14C-88-112 88-112 66 14L52 18L48-28H-48L-52 18Z", colour, line("M0-90V-40", WHITE, 14))
+    return (solid("M-66 14C-88-112 88-112 66 14L52 18L48-28H-48L-52 18Z", colour, stroke("M0-90V-40", WHITE, 14))
             + solid("M-58-52Q0-68 58-52L54-26Q0-38-54-26Z", GLASS, gleam("M-30-38l12-14M-14-40l8-10"), edge=4, depth=5) + paired(0, ball(60, -30, 7, STEEL, edge=3.5)))
 
 
 def brimmed_hat(colour, ribbon, reach=88):
     return (solid(f"M{-reach}-26Q{-reach + 10}-52 0-52T{reach}-26Q{reach - 10}-16 56-24Q0-38-56-24Q{10 - reach}-16 {-reach}-26Z", colour, depth=4)
-            + solid("M-52-42L-44-82Q0-98 44-82L52-42Q0-52-52-42Z", colour, line("M-56-50Q0-60 56-50", ribbon, 13)))
+            + solid("M-52-42L-44-82Q0-98 44-82L52-42Q0-52-52-42Z", colour, stroke("M-56-50Q0-60 56-50", ribbon, 13)))
 
 
-STRAW_HAT = solid("M0-100L100-28Q90-16 56-24Q0-36-56-24Q-90-16-100-28Z", "#E9C675", line("M0-100L-60-20M0-100L-20-20M0-100L20-20M0-100L60-20M-70-44Q0-58 70-44M-40-68Q0-76 40-68", WOOD, 2.5))
-TOQUE = solid(cloud(0, -74, 60, 22, 9), WHITE) + solid("M-54-62Q0-72 54-62L57-28Q0-40-57-28Z", WHITE, line("M-28-64v26M0-66v26M28-64v26", TAN, 3))
-FLAT_CAP = solid("M-62-26C-84-70-20-88 20-82C70-78 78-46 60-26Z", "#8D7F72", line("M-40-90v70M-16-90v70M8-90v70M32-90v70M-80-62H80M-80-46H80", BROWN, 2.5, 0.5)) + solid("M-58-30Q0-50 60-30Q58-18 44-20Q0-30-58-22Z", "#6E6259", depth=3)
+STRAW_HAT = solid("M0-100L100-28Q90-16 56-24Q0-36-56-24Q-90-16-100-28Z", "#E9C675", stroke("M0-100L-60-20M0-100L-20-20M0-100L20-20M0-100L60-20M-70-44Q0-58 70-44M-40-68Q0-76 40-68", WOOD, 2.5))
+TOQUE = solid(cloud(0, -74, 60, 22, 9), WHITE) + solid("M-54-62Q0-72 54-62L57-28Q0-40-57-28Z", WHITE, stroke("M-28-64v26M0-66v26M28-64v26", TAN, 3))
+FLAT_CAP = solid("M-62-26C-84-70-20-88 20-82C70-78 78-46 60-26Z", "#8D7F72", stroke("M-40-90v70M-16-90v70M8-90v70M32-90v70M-80-62H80M-80-46H80", BROWN, 2.5, 0.5)) + solid("M-58-30Q0-50 60-30Q58-18 44-20Q0-30-58-22Z", "#6E6259", depth=3)
 WELDING_MASK = box(-64, -44, 128, 14, BROWN) + solid("M-58-36L-54-88Q0-106 54-88L58-36Q0-24-58-36Z", IRON, paired(0, dot(44, -46, 3))) + box(-32, -80, 64, 26, TEAL, gleam("M-16-60l10-14"), edge=4)
-FUR_HAT = (solid("M-52-50Q-30-86 0-104Q30-86 52-50Z", BLUE, line("M0-104V-50", YELLOW, 5)) + ball(0, -99, 7, RED, edge=4) + solid(cloud(0, -46, 64, 17, 14), CREAM, depth=6)
+FUR_HAT = (solid("M-52-50Q-30-86 0-104Q30-86 52-50Z", BLUE, stroke("M0-104V-50", YELLOW, 5)) + ball(0, -99, 7, RED, edge=4) + solid(cloud(0, -46, 64, 17, 14), CREAM, depth=6)
            + paired(0, *(dot(52, y, 4.5, colour, 2.5) for y, colour in ((-16, RED), (-6, MINT), (4, RED)))))
-OPERA_HELMET = (paired(0, tube("M20-70C40-120 100-110 104-50", PINE, 4, 3), solid("M50-36Q78-30 70 26L54 10Z", BLUE, depth=4)) + solid("M-60-24C-70-100 70-100 60-24Q30-44 0-32Q-30-44-60-24Z", BLUE, line("M-60-34Q-30-54 0-42Q30-54 60-34", YELLOW, 7))
+OPERA_HELMET = (paired(0, rod("M20-70C40-120 100-110 104-50", PINE, 4, 3), solid("M50-36Q78-30 70 26L54 10Z", BLUE, depth=4)) + solid("M-60-24C-70-100 70-100 60-24Q30-44 0-32Q-30-44-60-24Z", BLUE, stroke("M-60-34Q-30-54 0-42Q30-54 60-34", YELLOW, 7))
                 + paired(0, ball(56, -58, 11, RED, edge=4), ball(32, -78, 11, WHITE, edge=4)) + ball(0, -88, 14, RED, edge=4) + ball(0, -58, 10, YELLOW, edge=3.5))
 
 
 def beanie(colour, cuff):
-    return solid(cloud(0, -90, 12, 11, 7), cuff, edge=4, depth=4) + solid(_DOME, colour) + solid("M-62-48Q0-64 62-48L63-24Q0-40-63-24Z", cuff, *(line(f"M{x}-60v40", INK, 2.5, 0.25) for x in range(-48, 49, 12)), depth=5)
+    return solid(cloud(0, -90, 12, 11, 7), cuff, edge=4, depth=4) + solid(_DOME, colour) + solid("M-62-48Q0-64 62-48L63-24Q0-40-63-24Z", cuff, *(stroke(f"M{x}-60v40", INK, 2.5, 0.25) for x in range(-48, 49, 12)), depth=5)
 
 
 def kerchief(colour, spots=CREAM):
@@ -102,19 +102,19 @@ def kerchief(colour, spots=CREAM):
 
 
 def beret(colour):
-    return tube("M6-84l4-10", colour, 4, 3.5) + solid("M-56-30C-100-50-50-92 10-86C70-84 78-50 56-34Q0-50-56-30Z", colour)
+    return rod("M6-84l4-10", colour, 4, 3.5) + solid("M-56-30C-100-50-50-92 10-86C70-84 78-50 56-34Q0-50-56-30Z", colour)
 
 
 def headband(colour, stripe=WHITE):
-    return solid("M-59-42Q0-58 59-42L59-25Q0-41-59-25Z", colour, line("M-60-33Q0-49 60-33", stripe, 4), edge=4, depth=4)
+    return solid("M-59-42Q0-58 59-42L59-25Q0-41-59-25Z", colour, stroke("M-60-33Q0-49 60-33", stripe, 4), edge=4, depth=4)
 
 
 def goggles(strap, lens=SKY):
-    return line("M-60-42Q0-60 60-42", INK, 16) + line("M-60-42Q0-60 60-42", strap, 9) + paired(0, ball(21, -52, 18, STEEL, edge=4), dot(21, -52, 11, lens, 3)) + gleam("M-26-53l5-5M16-53l5-5", 3)
+    return stroke("M-60-42Q0-60 60-42", INK, 16) + stroke("M-60-42Q0-60 60-42", strap, 9) + paired(0, ball(21, -52, 18, STEEL, edge=4), dot(21, -52, 11, lens, 3)) + gleam("M-26-53l5-5M16-53l5-5", 3)
 
 
 def headphones(colour):
-    return tube("M-62-6C-78-104 78-104 62-6", colour, 8, 4) + paired(0, box(52, -16, 22, 42, colour, r=10))
+    return rod("M-62-6C-78-104 78-104 62-6", colour, 8, 4) + paired(0, box(52, -16, 22, 42, colour, r=10))
 
 
 def visor(colour):
@@ -126,11 +126,11 @@ def flower(colour):
 
 
 def hair_clip(colour):
-    return tube("M-48-32l18-12M-46-22l18-12", colour, 3.5, 2.5)
+    return rod("M-48-32l18-12M-46-22l18-12", colour, 3.5, 2.5)
 
 
 NURSE_CAP = solid("M-36-56L-44-86Q0-102 44-86L36-56Q0-66-36-56Z", WHITE, flat(cross(0, -78, 10), TEAL), depth=6)
 CAT_EARS = paired(0, solid("M20-72L50-98L58-52Z", WHITE, flat("M34-70L47-83L51-62Z", PINK), depth=3))
-PARTY_HAT = at(12, -62, solid("M-24 0L0-38L24 0Q0 8-24 0Z", TEAL, line("M-20-6L14-20", YELLOW, 6), depth=4), ball(0, -38, 6, YELLOW, edge=3.5), turn=16)
+PARTY_HAT = at(12, -62, solid("M-24 0L0-38L24 0Q0 8-24 0Z", TEAL, stroke("M-20-6L14-20", YELLOW, 6), depth=4), ball(0, -38, 6, YELLOW, edge=3.5), turn=16)
 EAR_PENCIL = at(56, -12, box(-4, -24, 9, 40, YELLOW, band(-26, 9, PINK), r=2, edge=3), turn=38)
 MONK_DOTS = "".join(dot(x, y, 2.6, BROWN) for x in (-11, 0, 11) for y in (-50, -41))

@@ -1,17 +1,13 @@
 """A pen for small pictures: every solid gets the outline, one shadow and one highlight, lit from the upper left."""
 
 import math
-import re
-import zlib
-from pathlib import Path
 
-ASSETS = Path(__file__).resolve().parents[3] / "assets"
+from shapes import AMBER, ASSETS, CREAM, INK, LAMP, RED, TEAL, WOOD, at, clipped, mix, path, rod, stroke, svg
 
-INK, CREAM, WHITE, PAPER, TAN = "#1B1A22", "#F6ECD9", "#FFFDF6", "#E4D3AE", "#CAB294"
-AMBER, YELLOW, LAMP, ORANGE, RED, WINE = "#F2A93B", "#F7CE46", "#FFD98A", "#EE7F35", "#D9503F", "#9E3540"
-TEAL, MINT, GREEN, OLIVE, PINK, PURPLE = "#2F8F83", "#7FD1BE", "#6DB356", "#74834A", "#F096A4", "#8A5BB5"
+WHITE, PAPER, TAN, YELLOW, ORANGE, WINE = "#FFFDF6", "#E4D3AE", "#CAB294", "#F7CE46", "#EE7F35", "#9E3540"
+MINT, GREEN, OLIVE, PINK, PURPLE = "#7FD1BE", "#6DB356", "#74834A", "#F096A4", "#8A5BB5"
 BLUE, NAVY, SKY, GLASS = "#4C86CF", "#3B4F82", "#8CCBEB", "#CDEBF2"
-WOOD, PINE, BROWN, STEEL, IRON, COAL = "#A9744A", "#D9A566", "#734A33", "#C3CCD6", "#7F8A9E", "#4B4A5C"
+PINE, BROWN, STEEL, IRON, COAL = "#D9A566", "#734A33", "#C3CCD6", "#7F8A9E", "#4B4A5C"
 
 
 def rect(x, y, w, h, r=4):
@@ -57,26 +53,11 @@ def cross(x, y, r):
 
 
 def flat(d, fill, edge=0, opacity=1):
-    stroke = f' stroke="{INK}" stroke-width="{edge}"' if edge else ""
-    return f'<path d="{d}" fill="{fill}"{stroke}{_fade(opacity)}/>'
-
-
-def line(d, colour=INK, width=4, opacity=1, dash=None):
-    dashes = f' stroke-dasharray="{dash}"' if dash else ""
-    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width:g}"{dashes}{_fade(opacity)}/>'
-
-
-def tube(d, colour, width, edge=4.5):
-    return line(d, INK, width + 2 * edge) + line(d, colour, width)
+    return path(d, fill, edge, opacity)
 
 
 def dot(x, y, r, fill=INK, edge=0, opacity=1):
     return flat(ellipse(x, y, r), fill, edge, opacity)
-
-
-def clipped(d, *parts):
-    name = f"c{zlib.crc32(d.encode()):x}"
-    return f'<clipPath id="{name}"><path d="{d}"/></clipPath><g clip-path="url(#{name})">{"".join(parts)}</g>'
 
 
 def solid(d, fill, *markings, edge=5, depth=9, shine=0.3):
@@ -84,10 +65,10 @@ def solid(d, fill, *markings, edge=5, depth=9, shine=0.3):
 
     def crescent(shift, colour, opacity):
         return (f'<path d="M-300-300H600V600H-300Z{d}" fill-rule="evenodd" fill="{colour}" opacity="{opacity}" '
-                f'transform="translate({shift:g} {shift * 0.7:.3g})"/>')
+                f'stroke="none" transform="translate({shift:g} {shift * 0.7:.3g})"/>')
 
     light = crescent(edge / 2 + 3.5, "#FFF", shine) if shine else ""
-    return flat(d, fill) + clipped(d, *markings, light, crescent(-depth, "#3A1838", 0.2)) + line(d, INK, edge)
+    return flat(d, fill) + clipped(d, *markings, light, crescent(-depth, "#3A1838", 0.2)) + stroke(d, INK, edge)
 
 
 def box(x, y, w, h, fill, *markings, r=5, edge=5):
@@ -104,7 +85,7 @@ def band(y, height, colour, edge=0):
 
 
 def gleam(d, width=4):
-    return line(d, "#FFF", width, 0.75)
+    return stroke(d, "#FFF", width, 0.75)
 
 
 def sparkle(x, y, r, colour=LAMP):
@@ -113,36 +94,13 @@ def sparkle(x, y, r, colour=LAMP):
 
 def lettering(x, y, size, words, colour=INK):
     return (f'<text x="{x}" y="{y}" font-family="Noto Sans CJK SC" font-weight="bold" font-size="{size}" '
-            f'text-anchor="middle" fill="{colour}">{words}</text>')
+            f'text-anchor="middle" fill="{colour}" stroke="none">{words}</text>')
 
 
 def group(transform, *parts):
     return f'<g transform="{transform}">{"".join(parts)}</g>'
 
 
-def at(x, y, *parts, turn=0, scale=1):
-    return group(f"translate({x:g} {y:g}) rotate({turn:g}) scale({scale:g})", *parts)
-
-
 def paired(axis, *parts):
     """The parts and their mirror image about the upright line x = axis."""
     return "".join(parts) + group(f"matrix(-1 0 0 1 {2 * axis} 0)", *parts)
-
-
-def mix(colour, other, share):
-    channels = ((int(colour[i:i + 2], 16), int(other[i:i + 2], 16)) for i in (1, 3, 5))
-    return "#" + "".join(f"{round(a + (b - a) * share):02X}" for a, b in channels)
-
-
-def save(name, size, parts):
-    clips = {}
-    body = re.sub(r"<clipPath.*?</clipPath>", lambda found: clips.setdefault(found[0], ""), "\n".join(filter(None, parts)))
-    file = ASSETS / f"{name}.svg"
-    file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}" '
-                    f'stroke-linejoin="round" stroke-linecap="round">\n<defs>{"".join(clips)}</defs>\n{body}\n</svg>\n',
-                    encoding="utf-8")
-
-
-def _fade(opacity):
-    return f' opacity="{opacity}"' if opacity < 1 else ""

@@ -25,9 +25,9 @@ def person(ground, face, skin, hair, outfit, prop, hat="", trinket="", marks="",
         slight = build < 1
         cheeks = paired(0, flat(ellipse(36, 27, 11, 7), RED, 0, 0.28 if slight else 0.14))
         features = (cheeks + wrinkles(age, crease) + EYES[eyes] + brows(brow, mix(colour, INK, 0.35), 4 if slight else 6.5)
-                    + line(NOSES[nose], crease, 3.5) + MOUTHS[mouth])
+                    + stroke(NOSES[nose], crease, 3.5) + MOUTHS[mouth])
         brow_shadow = at(0, 6, *(flat(d, crease, 0, 0.3) for d in STYLES[style][1]))
-        head = (paired(0, ball(55, 12, 12, skin, line("M58 7q5 4 0 10", crease, 2.5), edge=4.5))
+        head = (paired(0, ball(55, 12, 12, skin, stroke("M58 7q5 4 0 10", crease, 2.5), edge=4.5))
                 + solid(HEADS[head_shape], skin, marks, brow_shadow, shine=0.2))
         neck = solid(rect(-23, 36, 46, 64, 8), skin, flat(ellipse(0, 56, 34, 20), crease, 0, 0.45), shine=0)
         tilt = f"rotate({side * (age % 3 * 2.5 - 1):g} 0 50)"
@@ -35,7 +35,7 @@ def person(ground, face, skin, hair, outfit, prop, hat="", trinket="", marks="",
                     group(tilt, head, at(side * 3, 0, features), at(side * 2, 0, over), in_front, hat, trinket))
         backdrop = dot(128 - side * 7, 122, 104, WHITE, 0, 0.2) + flat("M0 196L256 160V256H0Z", INK, 0, 0.12)
         hand = at(128 + side * 84, 228, held(prop, skin), turn=side * 5)
-        return [flat(FRAME, ground), clipped(FRAME, backdrop, figure, hand), line(FRAME, INK, 7)]
+        return [flat(FRAME, ground), clipped(FRAME, backdrop, figure, hand), stroke(FRAME, INK, 7)]
 
     return picture
 
@@ -68,7 +68,7 @@ CAST = {
     7025: person(SAND, "long plain worried long smile", SUNNED, ("crop", GREY), shirt("#3F8A55") + strap(WOOD), "letter", hat=peaked_cap("#3F8A55", YELLOW)),
     7026: person(LILAC, "round lashes soft small oh", FAIR, ("bob", PINK), tee(CREAM) + apron(BROWN), "milk tea", trinket=visor(MINT), build=0.86),
     7027: person(DUSK, "square plain level broad gap", DEEP, ("crop", BLACK), tee(OLIVE) + waistcoat(ORANGE, REFLECTORS), "brick", hat=hard_hat(YELLOW), marks=STUBBLE, build=1.12),
-    7028: person(SAGE, "long plain cocked long flat", WARM, ("horseshoe", BLACK), shirt(WHITE) + waistcoat(WINE, CHECKS), "set square", over=glasses(square=True), trinket=line("M-46-42Q-10-76 44-50M-44-36Q0-64 46-42", BLACK, 3.5)),
+    7028: person(SAGE, "long plain cocked long flat", WARM, ("horseshoe", BLACK), shirt(WHITE) + waistcoat(WINE, CHECKS), "set square", over=glasses(square=True), trinket=stroke("M-46-42Q-10-76 44-50M-44-36Q0-64 46-42", BLACK, 3.5)),
     7029: person(SAND, "oval lashes worried small small", FAIR, ("braids", DARK), jacket(OLIVE, CREAM), "book", over=glasses(BROWN), build=0.88),
     7030: person(CLAY, "oval plain cocked button grin", SUNNED, ("spiky", BLACK), tee(CREAM) + apron(BLUE), "spanner", trinket=headband(RED, RED), marks=SOOT + STUBBLE, build=1.06),
     7031: person(SAGE, "round keen raised button lips", WARM, ("perm", BLACK), zipped(PINK, PIPING) + scarf(YELLOW), "fan", trinket=flower(RED) + EARRINGS, build=0.99),
@@ -88,9 +88,9 @@ CAST = {
     7045: person(CLAY, "long bright raised long grin", DEEP, ("mop", DARK), shirt(TAN) + scarf(TEAL), "crystal", hat=brimmed_hat(WOOD, BROWN), marks=STUBBLE),
     7046: person(SLATE, "square narrow cocked broad small", SUNNED, ("crop", GREY), zipped(ORANGE, REFLECTORS), "dynamite", hat=hard_hat(RED, HEADLAMP), over=moustache(SNOW), marks=SOOT + STUBBLE, build=1.1),
     7047: person(SAND, "square bright stern long smile", WARM, ("crop", BLACK), zipped(NAVY, REFLECTORS), "axe", hat=paired(0, solid("M50-34H66L76 30L56 36Z", AMBER, depth=4)) + hard_hat(RED, emblem(-58)), marks=PLASTER, build=1.14),
-    7048: person(DUSK, "heart keen stern small flat", FAIR, ("pixie", BLACK), zipped(WHITE, paired(0, line("M30 74Q74 86 78 140", RED, 12))) + lanyard(MEDAL), "bow", trinket=visor(RED), build=0.9),
+    7048: person(DUSK, "heart keen stern small flat", FAIR, ("pixie", BLACK), zipped(WHITE, paired(0, stroke("M30 74Q74 86 78 140", RED, 12))) + lanyard(MEDAL), "bow", trinket=visor(RED), build=0.9),
     7049: person(SAGE, "oval lashes soft long smile", FAIR, ("sleek", GREY), jacket(WHITE, PURPLE) + NAME_TAG, "herbs", over=glasses("#B8701F"), trinket=PEARLS, build=0.9),
-    7050: person(SEA, "oval keen stern button grin", SUNNED, ("mop", DARK), shirt(WHITE, NAVY, *(line(f"M{x} 60V150", NAVY, 2) for x in range(-75, 80, 15))), "baseball", hat=cap(NAVY, RED, emblem(-58, WHITE)), marks=paired(0, line("M16 23h16", COAL, 6))),
+    7050: person(SEA, "oval keen stern button grin", SUNNED, ("mop", DARK), shirt(WHITE, NAVY, *(stroke(f"M{x} 60V150", NAVY, 2) for x in range(-75, 80, 15))), "baseball", hat=cap(NAVY, RED, emblem(-58, WHITE)), marks=paired(0, stroke("M16 23h16", COAL, 6))),
     7051: person(CLAY, "long keen stern long firm", "#FFF1E4", ("crop", BLACK), wrap(RED, YELLOW, CHECKS) + EPAULETTES, "spear", hat=OPERA_HELMET, marks=ROUGE, build=1.12),
     7052: person(SAND, "oval lashes level button smile", SUNNED, ("braids", CHESTNUT), shirt(TEAL) + STETHOSCOPE, "parrot", hat=brimmed_hat(PAPER, GREEN, 76), marks=FRECKLES, build=0.92),
     7053: person(LILAC, "oval bright stern small grin", SUNNED, ("bunches", DARK), zipped(RED) + strap(TEAL), "rope", hat=beanie(BLUE, WHITE), trinket=at(0, -6, goggles(COAL, ORANGE)), marks=FRECKLES, build=0.94),
@@ -99,13 +99,13 @@ CAST = {
     7056: person(SAGE, "round keen level small smile", SUNNED, ("braids", BLACK), wrap(BLUE, YELLOW), "bow", hat=FUR_HAT, build=0.95),
     7057: person(ROSE, "round smiling raised button smile", WARM, ("bun", SNOW), wrap(WINE, CREAM, BLOSSOMS) + ARMBAND, "palm fan", over=glasses(BROWN), trinket=PEARLS, build=0.9),
     7058: person(SEA, "round shut soft broad small", WARM, ("bald", BLACK), wrap(AMBER, ORANGE) + beads(BROWN, 8), "staff", marks=MONK_DOTS, build=1.14),
-    7059: person("#5A68A8", "oval lashes level small smile", WARM, ("pixie", DARK), tee(WHITE, paired(0, line("M40 76Q74 86 78 140", BLUE, 7))) + SPACE_COLLAR, "seedling", trinket=headphones(WHITE) + tube("M-62 22Q-56 46-26 46", COAL, 2, 2) + dot(-26, 46, 5, COAL, 3), build=0.99),
+    7059: person("#5A68A8", "oval lashes level small smile", WARM, ("pixie", DARK), tee(WHITE, paired(0, stroke("M40 76Q74 86 78 140", BLUE, 7))) + SPACE_COLLAR, "seedling", trinket=headphones(WHITE) + rod("M-62 22Q-56 46-26 46", COAL, 2, 2) + dot(-26, 46, 5, COAL, 3), build=0.99),
     7060: person(SLATE, "long narrow level long smirk", SUNNED, ("crop", SNOW), jacket(BROWN, COAL) + scarf(IRON), "pigeon", hat=FLAT_CAP, over=glasses(tint=COAL), marks=STUBBLE + SCAR),
 }
 
 
-def draw():
+def pictures():
     with open(ASSETS / "tables/StaffName.csv", encoding="utf-8-sig") as table:
         for row in csv.DictReader(table):
             name_id = int(row["ID"])
-            save(row["ArtPath"], 256, CAST[name_id](int(row["age"]), side=-1 if name_id % 3 == 0 else 1))
+            yield row["ArtPath"], svg(256, 256, *CAST[name_id](int(row["age"]), side=-1 if name_id % 3 == 0 else 1))

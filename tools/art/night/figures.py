@@ -17,15 +17,15 @@ def shambler(step):
         path("M-33-8C-38-40-16-47 2-46C26-46 38-32 34-8C33 8 24 20 0 20C-22 20-31 8-33-8Z", skin)
         + shade("M22-39C38-28 36 18 0 18C18 8 28-14 22-39Z")
         + path("M-26-34C-24-50-6-54 6-46C2-36-12-30-26-34Z", "#D98A9A", 4)
-        + line("M-17-41q5-5 8 0q4-5 8-2", "#9A4F66", 2.5)
-        + line("M10-46l3-9M18-43l7-8", INK, 3.5)
-        + line("M-27-24q2-5 6-6", "#B4D483", 3.5)
+        + stroke("M-17-41q5-5 8 0q4-5 8-2", "#9A4F66", 2.5)
+        + stroke("M10-46l3-9M18-43l7-8", INK, 3.5)
+        + stroke("M-27-24q2-5 6-6", "#B4D483", 3.5)
         + disc(-13, -14, 11, GLARE, 4)
         + disc(-12, -11, 3.5, INK, 0)
         + disc(15, -12, 7, GLARE, 4)
         + disc(14, -10, 2.5, INK, 0)
-        + line("M6-24L25-20", INK, 4.5)
-        + line("M14-35l12 7M18-29l3-6", INK, 2.5)
+        + stroke("M6-24L25-20", INK, 4.5)
+        + stroke("M14-35l12 7M18-29l3-6", INK, 2.5)
         + path("M-17 4Q0-2 18 4Q16 17 0 16Q-15 17-17 4Z", "#4A1F2B", 3.5)
         + path("M-11 3v6h6v-7ZM5 2v5h6v-4ZM-2 16v-5h5v5Z", CREAM, 0)
     )
@@ -59,11 +59,11 @@ def stalker(step):
         + oval(0, -23, 5, 8, "#8CFFE0", 3.5)
         + path("M-18 4Q0 10 18 4L9 22H-9Z", "#30162F", 3.5)
         + path("M-15 6l4 11l4-9l4 7l3-6l3 6l4-7l4 9l4-11Z", CREAM, 0)
-        + line("M-21-26q3-6 9-7", "#C9A6EA", 3.5)
+        + stroke("M-21-26q3-6 9-7", "#C9A6EA", 3.5)
     )
     return (
-        line(f"M10 40Q52 62 {58 + lift} 34", INK, 15)
-        + line(f"M10 40Q52 62 {58 + lift} 34", dark, 6)
+        stroke(f"M10 40Q52 62 {58 + lift} 34", INK, 15)
+        + stroke(f"M10 40Q52 62 {58 + lift} 34", dark, 6)
         + limb(f"M-14 34L-26 50L-18 {66 + lift}", dark, 12)
         + limb(f"M14 34L26 50L18 {66 - lift}", dark, 12)
         + oval(-20, 71 + lift, 13, 6, dark)
@@ -72,7 +72,7 @@ def stalker(step):
         + at(0, 0, spikes, flip=True)
         + path("M-44-6Q-36-30 0-30Q36-30 44-6Q36 24 18 44H-18Q-36 24-44-6Z", skin)
         + shade("M26-22Q50-8 17 42H4Q32 10 26-22Z")
-        + line("M-16 20q16 7 32 0M-13 30q13 6 26 0", "#C9A6EA", 4)
+        + stroke("M-16 20q16 7 32 0M-13 30q13 6 26 0", "#C9A6EA", 4)
         + limb(f"M-40-2L-57 20L-50 {40 - lift}", skin, 11)
         + claw(-50, 44 - lift, dark, 1.25, -8)
         + limb(f"M40-2L57 20L50 {40 + lift}", skin, 11)
@@ -94,7 +94,7 @@ def brute(step):
     tyre = (
         oval(0, 0, 40, 27, "#33323E", 6)
         + oval(0, -4, 19, 9, dark, 4)
-        + line("M-31 4l-3 8M-17 13l-2 9M0 15v9M17 13l2 9M31 4l3 8", "#5A596B", 4)
+        + stroke("M-31 4l-3 8M-17 13l-2 9M0 15v9M17 13l2 9M31 4l3 8", "#5A596B", 4)
     )
     horn = path("M-24-26Q-62-28-58-70Q-46-46-14-44Z", BONE)
     head = (
@@ -103,12 +103,12 @@ def brute(step):
         + path("M-36-10Q-38-48 0-48Q38-48 36-10L42 14Q36 38 0 38Q-36 38-42 14Z", "#C9524A", 6)
         + shade("M20-42Q38-34 34-10L39 14Q34 35 4 35Q32 10 20-42Z")
         + path("M-29-20L-6-10Q-22 4-29-20ZM29-20L6-10Q22 4 29-20Z", GLARE, 4)
-        + line("M-33-26L-4-14M33-26L4-14", INK, 7)
+        + stroke("M-33-26L-4-14M33-26L4-14", INK, 7)
         + path("M-30 10Q0 2 30 10Q26 30 0 29Q-26 30-30 10Z", "#3A1420", 4)
         + path("M-14 7l5 9l5-10l4 8l4-8l5 10l5-9Z", CREAM, 0)
         + path("M-30 24L-31-4L-17 27ZM30 24L31-4L17 27Z", BONE, 4)
-        + line("M-22-36q6-7 14-7", "#EE8E7C", 4)
-        + line("M8-42l8 14M8-33l9-4", INK, 3)
+        + stroke("M-22-36q6-7 14-7", "#EE8E7C", 4)
+        + stroke("M8-42l8 14M8-33l9-4", INK, 3)
     )
     chain = "".join(oval(-48 + 16 * i, -12 + 10 * i, 9, 6, STEEL, 3.5) for i in range(7))
     return (
@@ -120,7 +120,7 @@ def brute(step):
         + path("M-80-24Q-70-72 0-72Q70-72 80-24Q80 40 52 78H-52Q-80 40-80-24Z", skin, 6)
         + shade("M50-58Q96-24 50 76H22Q70 20 50-58Z")
         + oval(-2, 38, 40, 32, "#D9806A", 0)
-        + line("M-24 46l30 10M-16 42l-4 13M-4 46l-4 13", INK, 3)
+        + stroke("M-24 46l30 10M-16 42l-4 13M-4 46l-4 13", INK, 3)
         + chain
         + box(-56, 66, 112, 18, "#5C3F2C", 6)
         + box(-14, 62, 28, 26, AMBER, 5)
@@ -129,7 +129,7 @@ def brute(step):
         + limb(f"M74-24Q102 0 94 {36 + lift}", skin, 30, 6)
         + at(94, 44 + lift, sign, turn=2)
         + disc(94, 44 + lift, 22, dark, 6)
-        + line(f"M80 {38 + lift}h14M80 {49 + lift}h14", INK, 3.5)
+        + stroke(f"M80 {38 + lift}h14M80 {49 + lift}h14", INK, 3.5)
         + at(-70, -42, tyre, turn=-28)
         + at(0, -42, head, turn=2 * step)
     )
@@ -148,13 +148,13 @@ def body(coat, trousers="#3D4666"):
 
 
 def face(shouting):
-    mouth = oval(8, -8, 4.5, 4, "#7A2F35", 2.5) if shouting else line("M4-8h9", INK, 3)
+    mouth = oval(8, -8, 4.5, 4, "#7A2F35", 2.5) if shouting else stroke("M4-8h9", INK, 3)
     return (
         oval(0, -22, 26, 24, SKIN)
         + oval(-11, -12, 5, 3, RED, 0, 0.35)
         + oval(-1, -20, 3, 4.5, INK, 0)
         + oval(15, -20, 3, 4.5, INK, 0)
-        + line("M-7-29l9 3M21-29l-8 3", INK, 3)
+        + stroke("M-7-29l9 3M21-29l-8 3", INK, 3)
         + mouth
     )
 
@@ -173,7 +173,7 @@ def arrow(head=STEEL, feather=RED, edge=3):
 
 
 def bow(drawn):
-    string = line("M-36 6L0 28L36 6" if drawn else "M-36 6H36", CREAM, 2.5)
+    string = stroke("M-36 6L0 28L36 6" if drawn else "M-36 6H36", CREAM, 2.5)
     return (
         string
         + limb("M-38 8Q-30-18 0-17Q30-18 38 8", "#C98B4E", 6, 4)
@@ -184,8 +184,8 @@ def bow(drawn):
 def bomb(colour=RED):
     """A tin with a fuse."""
     return (
-        line("M0-18q2-10 10-11", INK, 7)
-        + line("M0-18q2-10 10-11", CREAM, 2.5)
+        stroke("M0-18q2-10 10-11", INK, 7)
+        + stroke("M0-18q2-10 10-11", CREAM, 2.5)
         + box(-14, -18, 28, 36, STEEL, 5, 4)
         + box(-14, -9, 28, 19, colour, 0, 3)
         + disc(0, 0, 5, CREAM, 0)
@@ -202,13 +202,13 @@ def archer(attacking):
         box(-9, -10, 18, 42, WOOD, 5),
         turn=-24,
     )
-    hood = path("M-30-14Q-36-44-14-52L-30-62Q8-64 22-46Q32-36 29-24Q16-40-4-38Q-20-34-17-6Q-26-4-30-14Z", green) + line(
+    hood = path("M-30-14Q-36-44-14-52L-30-62Q8-64 22-46Q32-36 29-24Q16-40-4-38Q-20-34-17-6Q-26-4-30-14Z", green) + stroke(
         "M-8-52q12-1 20 5", "#A5DE96", 3.5
     )
     return (
         quiver
         + body(green)
-        + line("M-16 4L18 30", "#5C3F2C", 5)
+        + stroke("M-16 4L18 30", "#5C3F2C", 5)
         + face(attacking)
         + hood
         + path("M-20-2Q0 8 20-2L14 10L0 16L-16 10Z", AMBER, 4)
@@ -232,11 +232,11 @@ def thrower(attacking):
         for x, y in ((10, 10), (0, 18), (-10, 25))
     )
     crate = at(
-        42, 48, at(-4, -14, bomb(TEAL), scale=0.5), box(-17, -10, 34, 24, WOOD, 3, 4), line("M-14 2h28", INK, 2.5)
+        42, 48, at(-4, -14, bomb(TEAL), scale=0.5), box(-17, -10, 34, 24, WOOD, 3, 4), stroke("M-14 2h28", INK, 2.5)
     )
     throw = (
         arm("M16 8L40-22", orange, 43, -27)
-        + line("M30-56q20 4 28 22", CREAM, 4, 0.8)
+        + stroke("M30-56q20 4 28 22", CREAM, 4, 0.8)
         + arm("M-16 10L-30 26", orange, -32, 28)
     )
     wind_up = (
@@ -247,7 +247,7 @@ def thrower(attacking):
     return (
         crate
         + body(orange, "#55493F")
-        + line("M18 2L-20 32", "#5C3F2C", 8)
+        + stroke("M18 2L-20 32", "#5C3F2C", 8)
         + tins
         + face(attacking)
         + hair
@@ -260,7 +260,7 @@ def shield():
         path("M-30-36Q0-46 30-36V10Q28 34 0 46Q-28 34-30 10Z", STEEL)
         + path("M-22-30Q0-37 22-30V9Q20 27 0 37Q-20 27-22 9Z", TEAL, 3)
         + shade("M0-34Q12-34 22-30V9Q20 27 0 37Z", 0.18)
-        + line("M-15-14h5l5 21h16l4-15h-22", CREAM, 4)
+        + stroke("M-15-14h5l5 21h16l4-15h-22", CREAM, 4)
         + disc(-3, 15, 3, CREAM, 0)
         + disc(9, 15, 3, CREAM, 0)
     )
@@ -273,7 +273,7 @@ def guard(attacking):
         + path("M-26-32V-52Q0-60 26-52V-32Z", STEEL)
         + shade("M-24-33V-51L-14-53V-33Z")
         + box(-32, -36, 64, 9, DARK_STEEL, 4, 4)
-        + line("M10-50l9 2", "#FFFFFF", 3.5)
+        + stroke("M10-50l9 2", "#FFFFFF", 3.5)
     )
     figure = (
         at(0, 0, body(blue, "#33323E"), oval(-22, 6, 13, 10, STEEL, 4.5))
@@ -292,7 +292,7 @@ def collector(attacking):
         box(-48, -14, 36, 52, "#8C6A45", 9)
         + box(-50, 10, 18, 20, WOOD, 4, 4)
         + box(-54, -28, 40, 17, TEAL, 8, 4.5)
-        + line("M-42-27v15", CREAM, 3)
+        + stroke("M-42-27v15", CREAM, 3)
     )
     cap = (
         path("M-26-20Q-34-6-24 0L-18-22Z", "#4A3528", 4)
@@ -303,7 +303,7 @@ def collector(attacking):
     return (
         pack
         + body(yellow)
-        + line("M-10 2V30", "#5C3F2C", 5)
+        + stroke("M-10 2V30", "#5C3F2C", 5)
         + face(attacking)
         + cap
         + arm("M14 12L38 6", yellow, 42, 4)
@@ -313,13 +313,13 @@ def collector(attacking):
     )
 
 
-def draw():
+def pictures():
     for name, monster, size in (
         ("Monster", shambler, (124, 150)),
         ("Monster1", stalker, (156, 176)),
         ("Monster2", brute, (264, 280)),
     ):
-        save_centred(f"Art/Night/{name}", *size, monster(0))
-        save_strip(f"Art/Night/{name}Walk", *size, [monster(step) for step in (0, 1, 0, -1)])
+        yield centred(f"Art/Night/{name}", *size, monster(0))
+        yield strip(f"Art/Night/{name}Walk", *size, [monster(step) for step in (0, 1, 0, -1)])
     for kind, defender in enumerate((archer, thrower, guard, collector), 1):
-        save_strip(f"Art/Night/Defender{kind}", 168, 140, [defender(False), defender(True)])
+        yield strip(f"Art/Night/Defender{kind}", 168, 140, [defender(False), defender(True)])

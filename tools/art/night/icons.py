@@ -8,7 +8,7 @@ EVERYONE, SHOP, THROWER, GUARD, ARCHER = "#8C6A2E", "#276E66", "#9A4A2C", "#3A55
 
 
 def heart():
-    return path("M0 34C-52 0-36-36-14-32Q-4-30 0-20Q4-30 14-32C36-36 52 0 0 34Z", RED) + line(
+    return path("M0 34C-52 0-36-36-14-32Q-4-30 0-20Q4-30 14-32C36-36 52 0 0 34Z", RED) + stroke(
         "M-25-14q2-9 10-9", "#FFB3A3", 5
     )
 
@@ -18,7 +18,7 @@ def sword():
         0,
         0,
         path("M0-50L11-36V18H-11V-36Z", STEEL),
-        line("M0-34V12", DARK_STEEL, 3),
+        stroke("M0-34V12", DARK_STEEL, 3),
         limb("M0 24V42", WOOD, 7, 4),
         box(-22, 16, 44, 10, AMBER, 4, 4),
         turn=40,
@@ -132,21 +132,21 @@ def plaque(colour):
         disc(0, 0, 84, "#CAB294", 6)
         + disc(0, 0, 73, colour, 4)
         + rays
-        + line("M-56-56a79 79 0 0 1 44-22", "#FFF6E2", 4)
+        + stroke("M-56-56a79 79 0 0 1 44-22", "#FFF6E2", 4)
     )
 
 
-def draw():
+def pictures():
     for colour, family in buffs().items():
         for buff, picture in family.items():
-            save_centred(f"Icons/Buffs/{buff}", 180, 180, plaque(colour), at(0, 0, picture, scale=1.15))
+            yield centred(f"Icons/Buffs/{buff}", 180, 180, plaque(colour), at(0, 0, picture, scale=1.15))
 
     snail = (
         path("M-46 36Q-10 22 22 22L26-6Q38-16 46-2L44 26Q40 38 24 38Z", "#E4C590")
-        + line("M31-10l-4-16M41-10l6-15", INK, 4)
+        + stroke("M31-10l-4-16M41-10l6-15", INK, 4)
         + disc(38, 2, 2.5, INK, 0)
         + disc(-10, 0, 31, "#C98A2E")
-        + line("M-10 2a5 5 0 1 1 8-4a13 13 0 1 1-14-14a21 21 0 0 1 21 12", INK, 4)
+        + stroke("M-10 2a5 5 0 1 1 8-4a13 13 0 1 1-14-14a21 21 0 0 1 21 12", INK, 4)
     )
     pictures = {
         "Skills/Heal": marked(heart(), path(CROSS, LEAF, 4)),
@@ -159,4 +159,4 @@ def draw():
         "战场图标四": at(-2, 4, bow(True), turn=40, scale=1.15),
     }
     for name, picture in pictures.items():
-        save_centred(f"Icons/{name}", 128, 128, at(0, 0, picture, scale=1.15))
+        yield centred(f"Icons/{name}", 128, 128, at(0, 0, picture, scale=1.15))

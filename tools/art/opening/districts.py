@@ -1,5 +1,5 @@
 """A postcard for each of the six districts."""
-from scenery import *
+from windows.scenery import *
 
 W, H, BASE = 452, 376, 316
 

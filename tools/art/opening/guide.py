@@ -1,5 +1,5 @@
 """The cashier who leads the tutorial, her pointing hand, the spotlight, and the introduction's small pieces."""
-from scenery import *
+from windows.scenery import *
 
 HAIR, FAIR = "#6B4430", "#F6CDA6"
 
@@ -41,7 +41,7 @@ def hand():
 def manager(madam):
     behind = path("M22 104Q4 20 60 18q56 2 38 86Z", HAIR) if madam else ""
     fringe = "M26 60q0-40 36-38q34 0 32 38q-24-4-34-22q-10 18-34 22Z" if madam else "M25 58q-8-40 36-42q42 0 34 42l-10-18q-24 6-48-2Z"
-    return svg(128, 128, group(clipped("round", disc(60, 60, 58, INK), disc(60, 60, 58, AMBER if madam else "#6FB4C4", 0), behind,
+    return svg(128, 128, group(clipped(disc(60, 60, 58, INK), disc(60, 60, 58, AMBER if madam else "#6FB4C4", 0), behind,
                                        path("M16 124q2-34 44-34t44 34Z", TEAL), oval(60, 62, 33, 33, FAIR, 4), path(fringe, HAIR if madam else BODY, 4),
                                        oval(48, 66, 3.5, 5, INK, 0), oval(72, 66, 3.5, 5, INK, 0), stroke("M52 79q8 7 16 0", INK, 3)),
                                disc(60, 60, 58, "none"), at=(4, 4)))

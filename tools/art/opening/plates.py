@@ -1,7 +1,7 @@
 """The four questions and the three story plates, drawn 904 wide like the window illustrations and then enlarged."""
-from scenery import *
-from destinations import pill
-from endings import neighbour
+from windows.scenery import *
+from staff.destinations import pill
+from windows.endings import neighbour
 
 ZOOM = 984 / WIDTH
 FOG = "#B9BDC8"

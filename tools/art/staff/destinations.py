@@ -1,7 +1,7 @@
 """The four expedition destinations, their emblems and the team that comes home."""
 import random
 
-from shapes import *
+from things import *
 
 
 def landscape(seed, top, horizon, ground, sun):

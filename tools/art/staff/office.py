@@ -1,7 +1,7 @@
 """Staff cards, the notice board and its three notices, and the awakening and gift pictures."""
 import random
 
-from shapes import *
+from things import *
 
 TIERS = ("#B9AE9C", "#7FB343", "#A67BD6", "#F2B93B")
 
@@ -13,7 +13,7 @@ def backdrop(tier, x, y, w, h):
     glow = mix(ground, colour, 0.45)
     pattern = (rays(x + w / 2, y + h * 0.6, w, 6 + 3 * tier, glow) if tier >= 2 else
                stroke("".join(f"M{x + i} {y + h}l{h} {-h}" for i in range(-h, w, 34)), mix(ground, colour, 0.2), 12))
-    return clipped("backdrop", rect(x, y, w, h, INK, 10), rect(x, y, w, h, ground, 0, 0), pattern,
+    return clipped(rect(x, y, w, h, INK, 10), rect(x, y, w, h, ground, 0, 0), pattern,
                    disc(x + w / 2, y + h * 0.56, w * 0.38, glow, 0)) + rect(x, y, w, h, "none", 10, 4)
 
 
@@ -57,7 +57,7 @@ def board():
 
 def notice(sheet, sky, scene, trim):
     return svg(272, 440, faint(0.3, rect(16, 26, 252, 408, INK, 8, 0)), sheet,
-               clipped("scene", rect(28, 44, 212, 226, INK, 6), rect(28, 44, 212, 226, sky, 0, 0), scene),
+               clipped(rect(28, 44, 212, 226, INK, 6), rect(28, 44, 212, 226, sky, 0, 0), scene),
                rect(28, 44, 212, 226, "none", 6, 4), trim)
 
 

@@ -2,9 +2,9 @@
 import random
 
 from . import goods
-from gradients import clipped, glow, wash
-from shapes import (AMBER, CREAM, INK, LAMP, RED, SKIN, STEEL, TEAL, WOOD, dark, disc, faint, group, light, oval, path,
-                    rect, rod, stroke)
+from gradients import glow, wash
+from shapes import (AMBER, CREAM, INK, LAMP, RED, SKIN, STEEL, TEAL, WOOD, clipped, dark, disc, faint, group, light, oval,
+                    path, rect, rod, stroke)
 
 WALL, ROOFTOP, RIM = "#7C6470", "#2E2543", "#F29A5B"
 

@@ -107,7 +107,7 @@ def defeat():
 def daybreak():
     dome = "M50 500a400 400 0 0 1 800 0v60H50Z"
     return svg(900, 580, clipped(
-        "dome", path(dome, INK), group(sky("#2E3560", "#FFC878", 480), at=(0, 80)), stars(2, 210), faint(0.16, rays(452, 420, 700, 16, CREAM)),
+        path(dome, INK), group(sky("#2E3560", "#FFC878", 480), at=(0, 80)), stars(2, 210), faint(0.16, rays(452, 420, 700, 16, CREAM)),
         halo(452, 330, 260, CREAM, 0.12), disc(452, 330, 140, "#FFE9B0", 0), ruins(3, 500, "#C98A6A", "#2E2A48", 240),
         ground(1, 498, 580, "#4A4658", False), shop(452, 506, 0.8, shade=0.25), doorlight(452, 512, 60, 120), birds(610, 230)),
         stroke(dome, LAMP, 6))
@@ -121,7 +121,7 @@ def next_run_place():
 
 def locked_place():
     stripes = "".join(f"M{x} 224l224-224" for x in range(-200, 200, 44))
-    return svg(184, 224, clipped("place", rect(3, 3, 178, 218, INK, 20), rect(0, 0, 184, 224, dark(TEAL, 0.3), 0, 0),
+    return svg(184, 224, clipped(rect(3, 3, 178, 218, INK, 20), rect(0, 0, 184, 224, dark(TEAL, 0.3), 0, 0),
                                  stroke(stripes, dark(TEAL, 0.42), 14)), rect(3, 3, 178, 218, "none", 20))
 
 

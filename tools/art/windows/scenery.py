@@ -2,7 +2,7 @@
 import random
 
 from staff.destinations import gear, medical_kit, produce, sandbags, shield, wheat, wrench
-from shapes import *
+from things import *
 
 WIDTH = 904
 NIGHT, ASPHALT, VIOLET, BLOOD = "#151B30", "#262C42", "#8A5BB5", "#B5403A"
@@ -44,11 +44,6 @@ def ground(seed, top, height, colour, bays=True):
     cracks = f"M300 {height}l22-20-12-14 30-14M322 {height - 20}l34 4M650 {height}l-12-18 18-12"
     return (rect(-10, top, WIDTH + 20, height, colour) + grit + faint(0.22, stroke(lines, CREAM, 6)) +
             stroke(cracks, dark(colour, 0.55), 3))
-
-
-def lettering(x, y, size, words, fill):
-    return (f'<text x="{x}" y="{y}" font-family="Smiley Sans" font-size="{size}" text-anchor="middle" fill="{fill}" '
-            f'stroke="none">{words}</text>')
 
 
 def trolley_mark(x, y, colour):

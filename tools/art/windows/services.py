@@ -26,7 +26,7 @@ def doorstep():
 
 
 def id_card():
-    photo = clipped("photo", rect(62, -62, 116, 138, INK, 8), rect(62, -62, 116, 138, "#9DC4C4", 0, 0),
+    photo = clipped(rect(62, -62, 116, 138, INK, 8), rect(62, -62, 116, 138, "#9DC4C4", 0, 0),
                     person(120, 160, TEAL, "#5A3A2E", None, 1))
     card = group(faint(0.3, rect(-196, -96, 410, 216, INK, 20, 0)), rect(-205, -108, 410, 216, CREAM, 20),
                  path("M-202-76v-12q0-17 17-17h370q17 0 17 17v12Z", TEAL, 0), trolley_mark(-156, -30, TEAL),

@@ -29,9 +29,7 @@ void MainView::Star_Battle_IE() {
 
 void MainView::Close_Battle_IE() {
     Log::Info("关闭战斗协程");
-    Market().Is_Battle = true;
-    Iebator_Battle.Stop();
-    ShowDaylight();
+    BeginNightfall();
 }
 
 // Runs on game time, so a paused game holds the countdown too.
@@ -45,7 +43,9 @@ Routine MainView::CountDownToNightfall() {
 }
 
 void MainView::BeginNightfall() {
-    Close_Battle_IE();
+    Market().Is_Battle = true;
+    Iebator_Battle.Stop();
+    ShowDaylight();
     WorldTimeManager::Instance->Stop_Time_Date();
     Star_Battle_Text_Antion();
     warningPanel->SetActive(true);

@@ -171,11 +171,11 @@ void MainView::PulseArrivedTeams() {
 
 void MainView::OnClick_Battle() {
     Log::Info("点击Battle");
-    PlayClick();
     if (YingYe& day = *YingYe::instance; day.bIsStoryDay) {
         day.OfferChoice(*day.StoryData);
     } else {
         MonsterView->SetActive(true);
+        PlayClick();
     }
 }
 

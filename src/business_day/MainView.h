@@ -41,6 +41,7 @@ public:
 
     // Nightfall
     void Star_Battle_IE();
+    // The early fight: night falls now.
     void Close_Battle_IE();
     void Star_Battle_Text_Antion();
     // Ends the countdown, stops the world clock, sounds the warning and sends the customers running.

@@ -74,7 +74,7 @@ Routine YingYe::FireOnTime(const EventBiaoData* event) {
 
 void YingYe::OfferChoice(const EventBiaoData& event) {
     choiceYingYeBuff->SetActive(true);
-    choiceYingYeBuff->Init(event);
+    choiceYingYeBuff->Init({.ID = event.Id});
 }
 
 void YingYe::Update() {

@@ -2,7 +2,9 @@
 #include "business_day/MainView.h"
 #include "business_day/events/Commissions.h"
 #include "business_day/events/EventYingYePanel.h"
+#include "business_day/events/ObjEvent.h"
 #include "business_day/events/StoryDraw.h"
+#include "engine/layout/Instantiate.h"
 #include "engine/widgets/Text.h"
 #include "playtest/Screen.h"
 
@@ -74,19 +76,28 @@ TEST_F(EventsTest, NoneComeOnTheFirstDayOrOnceTheirTimeHasPassed) {
     EXPECT_EQ(DailyEventsOf(2).size(), 2u);
 }
 
+TEST_F(EventsTest, ACountdownLabelGoesWhenItsTimeHasCome) {
+    OpenShop();
+    Instantiate<ObjEvent>("Prefabs/Item/Obj_Event", MainView::Instance->GetNode()).Init(*NextStoryEvent(), 65, 0);
+    play->Run("expect 剧情任务倒计时\n expect 1:5\n wait 64\n until Obj_Event 0\n wait 2");
+    EXPECT_FALSE(play->Shown("Obj_Event"));
+}
+
 TEST_F(EventsTest, AStoryIsDrawnByWeightAndPaysTheRewardInItsPlace) {
     Launch();
     const auto& entries = Data().mEntryTable.Sheet1;
-    const EventBiaoData event{
-        .Desc1 = 1, .Desc2 = 2, .Reward1 = Format("{0},{1}", entries[0].ID, entries[1].ID), .Story1 = "11&30,12&70"};
+    EventBiaoData event = *EventsOfType(DayEventType::SuddenEvent).front();
+    event.Story1 = "11&30,12&70";
+    event.Reward1 = Format("{0},{1}", entries[0].ID, entries[1].ID);
+    event.Story2 = "";
     int second = 0;
     for (int draw = 0; draw < 1000; ++draw) {
-        const StoryOption option = GetOutBuff(event)[0];
-        ASSERT_EQ(option.reward, &entries.at(option.story - 11));
-        second += option.story == 12;
+        const YingYeBuff buff = GetOutBuff(event);
+        ASSERT_EQ(buff.Reward1.ID, entries.at(buff.story1 - 11).ID);
+        ASSERT_EQ(OptionOf(buff, 1).reward, nullptr);
+        second += buff.story1 == 12;
     }
     EXPECT_NEAR(second, 700, 60);
-    EXPECT_FALSE(GetOutBuff(event)[1].offered);
     EXPECT_FALSE(GetStory({"0&5"}));
 }
 

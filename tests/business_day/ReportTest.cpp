@@ -1,6 +1,7 @@
 #include "business_day/DayTest.h"
 #include "business_day/report/DailyPaperUp.h"
 #include "engine/platform/Desktop.h"
+#include "support/NightLoopTest.h"
 
 namespace {
 
@@ -50,6 +51,22 @@ TEST_F(ReportTest, BooksTheTallyOnceAndPaysOnAllPrestige) {
     YingYe::instance->dayPaper->Open(ReportType::Booking);
     play->Expect("声望：301 (+20)");
     EXPECT_EQ(market.MarketCoin, coins + 2 + 3);
+}
+
+using MorningReport = NightLoopTest;
+
+TEST_F(MorningReport, BooksANightOnceHoweverOftenItIsRead) {
+    EnterAtNightfall(R"("CurrentDay": 1, "MarketLevel": 50)");
+    StartNight();
+    play->Run("until BattleWin 600\n tap BattleWin/Btn_OK");
+    EXPECT_EQ(Market().Prestige_Number, 0);
+    CloseReport();
+    const float booked = Market().Prestige_Number;
+    EXPECT_GT(booked, 0);
+
+    play->Run("tap Btn_Paper\n tap DailyPaperUp/Btn_OK\n relaunch\n tap BtnLogin\n tap Btn_Paper");
+    EXPECT_EQ(Market().Prestige_Number, booked);
+    EXPECT_FALSE(play->Shown("CoinRow"));
 }
 
 TEST_F(ReportTest, ADayWithoutItsOwnPaperKeepsTheLast) {

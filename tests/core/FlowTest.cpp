@@ -89,6 +89,19 @@ TEST_F(Flow, AResetStartsAPlayableDay) {
     EXPECT_TRUE(play->Shown("MainView"));
 }
 
+TEST_F(Flow, AResetThatCannotBeStoredGivesTheReviveBackAtTheNextSavePoint) {
+    Enter();
+    Preferences& prefs = Game::Current().Prefs();
+    prefs.SetInt("BattleRevive", 1);
+    {
+        const FullDisk fullDisk;
+        GameTotalCtr::Instance->GameReset();
+    }
+    EXPECT_TRUE(prefs.HasKey("BattleRevive"));
+    Saves().Save_locality_Data();
+    EXPECT_FALSE(prefs.HasKey("BattleRevive"));
+}
+
 TEST_F(Flow, AnAdoptedOnlineSaveTakesOverTheScreen) {
     Enter();
     play->Wait(8);

@@ -60,8 +60,8 @@ TEST_F(TableRules, DropsAreDistinctAndAShortGroupIsReported) {
 
 TEST_F(TableRules, LongSpeechIsCutByCharacters) {
     const std::string thirteen = "一二三四五六七八九十甲乙丙";
-    for (const auto& [line, shown] : {std::pair(thirteen + "丁戊", thirteen + "丁戊"),
-                                      std::pair(thirteen + "丁戊己", thirteen + "...")}) {
+    for (const auto& [line, shown] :
+         {std::pair(thirteen + "丁戊", thirteen + "丁戊"), std::pair(thirteen + "丁戊己", thirteen + "...")}) {
         for (MultilingualData& row : Data().mMultilingual.Sheet1) row.Chinese = line;
         EXPECT_EQ(Data().Get_Bullbe_Text(true), shown);
     }
@@ -74,12 +74,14 @@ TEST_F(TableRules, CandidatesLeaveOutTheEmployedAndTakeInGiftCodeRows) {
     const auto normal = rowsOf(RecruitType::Putong);
     const int gift = rowsOf(RecruitType::GaoJi)[0]->Id;
     Market().YuanGon_ID_List = {gift};
-    for (size_t i = 1; i < normal.size(); ++i) Market().CurrentHasYuanGongList.push_back(Data().GetYuanGongInfo(*normal[i]));
+    for (size_t i = 1; i < normal.size(); ++i)
+        Market().CurrentHasYuanGongList.push_back(Data().GetYuanGongInfo(*normal[i]));
 
     const StaffList candidates = Data().GetZhaoMuInfo(5, RecruitType::Putong);
     ASSERT_EQ(candidates.size(), 2u);
     EXPECT_EQ((std::set{candidates[0]->ID, candidates[1]->ID}), (std::set{normal[0]->Id, gift}));
     EXPECT_EQ(NoticeOf(RecruitType::Putong).ZhaoPingYuanGongInfoList, candidates);
+    EXPECT_EQ(std::ranges::count(Data().RecruitPool(RecruitType::GaoJi), gift, &StaffRecruitData::Id), 2);
 }
 
 TEST(StaffAttributes, AddFlatBonusesBeforePercentagesAndRound) {
@@ -117,6 +119,21 @@ TEST_F(Events, AListenerThatThrowsDoesNotStopTheNext) {
     events.TriggerEvent(EventClass::PaiQianUp);
     EXPECT_EQ(heard, 1);
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(Events, AListenerMayRemoveItselfButNotFromAnUnknownEvent) {
+    EventManager& events = EventManager::Instance();
+    int heard = 0;
+    const EventManager::ListenerId once = events.AddEventListener(EventClass::BattleUp, [&] {
+        events.RemoveListener(EventClass::BattleUp, once);
+        ++heard;
+    });
+    events.RemoveListener(EventClass::PaiQianUp, once);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre("字典中没有这个类型的事件"));
+
+    events.TriggerEvent(EventClass::BattleUp);
+    events.TriggerEvent(EventClass::BattleUp);
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

@@ -57,6 +57,32 @@ TEST_F(SceneTest, AWindowThatHidesItselfWhileOpeningLeavesNothingRunning) {
     EXPECT_FALSE(Clock::Paused());
 }
 
+struct Closer : Component {
+    std::function<void()> onDisable;
+    void OnDisable() override { onDisable(); }
+};
+
+TEST_F(SceneTest, RowsThatAClosingWindowDestroysAreToldWhileTheyStillLive) {
+    Node& root = Load(R"(<Node><Node name="Row"/></Node>)");
+    const Handle<Node> row = &root.At("Row");
+    std::vector<bool> lived;
+    row->Add<Closer>().onDisable = [&] { lived.push_back(row != nullptr); };
+    root.Add<Closer>().onDisable = [&] { root.DestroyChildren(); };
+    root.SetActive(false);
+    EXPECT_THAT(lived, ElementsAre(true));
+}
+
+TEST_F(SceneTest, AWindowThatReopensWhileClosingStartsAfresh) {
+    Node& root = Load(R"(<Node active="false"><Node name="Child"/></Node>)");
+    Probe& child = root.At("Child").Add<Probe>();
+    child.onEnable = [&] { child.HoldPause(); };
+    root.Add<Closer>().onDisable = [&] { root.SetActive(true); };
+    root.SetActive(true);
+    root.SetActive(false);
+    EXPECT_THAT(child.calls, ElementsAre("Awake", "OnEnable", "OnDisable", "OnEnable"));
+    EXPECT_TRUE(Clock::Paused());
+}
+
 // Every way of going, from inside every kind of callback.
 class LeavingTest : public SceneTest, public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 

@@ -15,6 +15,7 @@
 #include "business_day/events/BtnEvent.h"
 #include "business_day/events/ChoiceYingYeBuff.h"
 #include "business_day/events/EventYingYePanel.h"
+#include "business_day/events/ObjEvent.h"
 #include "business_day/merchant/EventWindow.h"
 #include "business_day/report/DailyPaperUp.h"
 #include "business_day/shelves/GoldIten.h"
@@ -49,6 +50,7 @@ void RegisterBusinessDay(ComponentRegistry& registry) {
     REGISTER(MainView);
     REGISTER(ShangJia);
     REGISTER(ShangJiaBtnItem);
+    REGISTER(ObjEvent);
     REGISTER(StashView);
     REGISTER(YingYe);
 }

@@ -45,7 +45,7 @@ bool WantsToBuy(const WuPingInfo& goods, float buyRatio) {
 }  // namespace
 
 void CustomerCtr::Bind(Binder& binder) {
-    BIND(Trans_Bubble, Txt_Bubble);
+    BIND(Trans_Bubble, Txt_Bubble, bubbleY, bubbleAboveBadgeY);
     binder.Field(btn, "event");
     binder.Sibling(look_);
 }
@@ -85,7 +85,7 @@ void CustomerCtr::LateUpdate() {
 
     em_dir = NextDirection(em_dir, node.WorldPosition(), v2s);
     look_->Show(em_dir, speed);
-    KeepBubbleOnScreen();
+    PlaceBubble();
 }
 
 void CustomerCtr::Leave() {
@@ -131,6 +131,7 @@ void CustomerCtr::MaybeRemark(bool pleased) {
 void CustomerCtr::Say(const std::string& line) {
     Txt_Bubble->SetText(line);
     Trans_Bubble->SetActive(true);
+    PlaceBubble();
     Trans_Bubble->KillTweens();
     Trans_Bubble->SetScale(kBubbleSeed);
     Tween::Scale(*Trans_Bubble, kBubbleScale, kBubbleGrowSeconds).OnComplete([this] { Is_Bubble = true; });
@@ -140,11 +141,11 @@ void CustomerCtr::Say(const std::string& line) {
 }
 
 // The side aisles run close to the edges of the screen.
-void CustomerCtr::KeepBubbleOnScreen() {
+void CustomerCtr::PlaceBubble() {
     if (!Trans_Bubble->IsShown()) return;
     const float limit = (kCanvasSize.x - Trans_Bubble->Size().x * kBubbleScale) / 2;
     const float x = GetNode().CanvasPosition().x;
-    Trans_Bubble->SetLocalX(std::clamp(x, -limit, limit) - x);
+    Trans_Bubble->SetLocalPosition({std::clamp(x, -limit, limit) - x, btn->IsShown() ? bubbleAboveBadgeY : bubbleY});
 }
 
 void CustomerCtr::Run() {

@@ -37,12 +37,13 @@ private:
     void Buy(HuoJIaItem& shelf);
     void MaybeRemark(bool pleased);
     void Say(const std::string& line);
-    void KeepBubbleOnScreen();
+    void PlaceBubble();
 
     Handle<CustomerLook> look_;
     Handle<Button> btn;
     Handle<Node> Trans_Bubble;
     Handle<Text> Txt_Bubble;
+    float bubbleY = 0, bubbleAboveBadgeY = 0;
     std::vector<Vec2> v2s;
     std::vector<Handle<HuoJIaItem>> lastBuy;  // the shelves considered last, oldest first
     RoutineHandle bubbleTimer_;

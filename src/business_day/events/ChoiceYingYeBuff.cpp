@@ -4,7 +4,9 @@
 #include "business_day/events/DayEvents.h"
 #include "core/audio/MusicHelper.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
+#include "core/util/Util.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
@@ -33,9 +35,9 @@ std::string TextOrNothing(int textId) {
 }  // namespace
 
 void ChoiceYingYeBuff::Bind(Binder& binder) {
-    BIND(txtItemName, txtDesc, Kinds, _Grid, _Desc, TxtTalk, TxtInfo, close, Btn_Continue);
+    BIND(txtItemName, txtDesc, Kinds, _Grid, _Desc, TxtTalk, TxtInfo, close, Btn_Continue, txtCloseHint);
     binder.Field(lstBtns, "_Grid");
-    if (lstBtns.size() != options_.size()) binder.Fail("an event has three options");
+    if (lstBtns.size() != kStoryOptions) binder.Fail("an event has three options");
 }
 
 void ChoiceYingYeBuff::Awake() {
@@ -53,27 +55,29 @@ void ChoiceYingYeBuff::OnEnable() {
     ShowAnswered(false);
 }
 
-void ChoiceYingYeBuff::Init(const EventBiaoData& event) {
-    data = &event;
-    options_ = GetOutBuff(event);
-    txtItemName->SetText(TextOf(event.TargetName));
-    txtDesc->SetText(TextOf(event.TargetInfo));
-    const auto kind = static_cast<size_t>(event.EventType - static_cast<int>(DayEventType::SuddenEvent));
+void ChoiceYingYeBuff::Init(const WeiTuo& weituo) {
+    data = &Data().EventBiaoEntity.At(weituo.ID);
+    buff_ = GetOutBuff(*data);
+    const auto kind = static_cast<size_t>(data->EventType - static_cast<int>(DayEventType::SuddenEvent));
     for (size_t i = 0; i < Kinds.size(); ++i) Kinds[i]->SetActive(i == kind);
-    ShowOptions();
-    if (IsEndingChoice(event)) LockUndecidedEndings();
+    Refresh();
+    if (IsEndingChoice(*data)) LockUndecidedEndings();
 }
 
-void ChoiceYingYeBuff::ShowOptions() {
-    for (size_t i = 0; i < options_.size(); ++i) {
-        const StoryOption& option = options_[i];
+void ChoiceYingYeBuff::Refresh() {
+    txtItemName->SetText(buff_.TargetName);
+    txtDesc->SetText(buff_.Info);
+    const std::array offered{data->Desc1 != 0, !data->Reward2.empty(), !data->Reward3.empty()};
+    for (size_t i = 0; i < kStoryOptions; ++i) {
+        const StoryOption option = OptionOf(buff_, i);
         Node& button = lstBtns[i]->GetNode();
-        button.SetActive(option.offered);
+        button.SetActive(offered[i]);
         lstBtns[i]->SetInteractable(true);
         button.At<Text>("TextDialogue").SetText(TextOrNothing(option.caption));
         Text& hint = button.At<Text>("TextReward");
-        hint.SetText(TextOrNothing(option.rewardCaption));
-        hint.SetActive(option.rewardCaption != 0);
+        hint.SetActive(!option.rewardCaption.empty());
+        if (!option.rewardCaption.empty())
+            hint.SetText(TextOf(Util::ParseStringToIntList(option.rewardCaption, ',').at(0)));
     }
 }
 
@@ -88,7 +92,7 @@ void ChoiceYingYeBuff::LockUndecidedEndings() {
 // close.
 void ChoiceYingYeBuff::Choose(size_t index) {
     PlayClick();
-    const StoryOption& option = options_[index];
+    const StoryOption option = OptionOf(buff_, index);
     if (!option.reward) Log::Error("event {}: option {} has no reward", data->Id, index + 1);
     const EntryTableData reward = option.reward ? *option.reward : EntryTableData{};
 
@@ -119,4 +123,5 @@ void ChoiceYingYeBuff::ShowAnswered(bool answered) {
     _Grid->SetActive(!answered);
     _Desc->SetActive(answered);
     close->SetInteractable(answered);
+    txtCloseHint->SetActive(answered);
 }

@@ -15,11 +15,11 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-    // Call it after showing the window.
-    void Init(const EventBiaoData& event);
+    // Call it after showing the window. Only the `ID` counts.
+    void Init(const WeiTuo& weituo);
 
 private:
-    void ShowOptions();
+    void Refresh();
     void LockUndecidedEndings();
     void Choose(size_t index);
     void Pay(const EntryTableData& reward) const;
@@ -29,8 +29,8 @@ private:
     Handle<Text> txtItemName, txtDesc, TxtTalk, TxtInfo;
     std::vector<Handle<Node>> Kinds;  // the banners of a sudden, a daily and a story event
     Handle<Button> close, Btn_Continue;
-    Handle<Node> _Desc, _Grid;
+    Handle<Node> _Desc, _Grid, txtCloseHint;
     std::vector<Handle<Button>> lstBtns;
     const EventBiaoData* data = nullptr;
-    StoryOptions options_;
+    YingYeBuff buff_;
 };

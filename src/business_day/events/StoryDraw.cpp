@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tables/DataManager.h"
+#include "core/tables/Lookups.h"
 #include "core/util/Util.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -10,17 +11,13 @@
 namespace {
 
 // An option's stories and rewards pair up by position.
-StoryOption DrawOption(bool offered, int caption, std::string_view rewardCaption, std::string_view stories,
-                       std::string_view rewards) {
-    StoryOption option{.offered = offered, .caption = caption};
-    if (!rewardCaption.empty()) option.rewardCaption = Util::ParseStringToIntList(rewardCaption, ',').at(0);
-
+void DrawOutcome(std::string_view stories, std::string_view rewards, int& story, EntryTableData& reward) {
     const auto drawn = GetStory(Util::ParseStringToStringList(stories));
-    if (!drawn) return option;
-    option.story = drawn->textId;
+    if (!drawn) return;
+    story = drawn->textId;
     const std::vector<int> rewardIds = Util::ParseStringToIntList(rewards);
-    if (drawn->position < rewardIds.size()) option.reward = Data().EntryTableEntity.Find(rewardIds[drawn->position]);
-    return option;
+    if (drawn->position >= rewardIds.size()) return;
+    if (const auto* row = Data().EntryTableEntity.Find(rewardIds[drawn->position])) reward = *row;
 }
 
 }  // namespace
@@ -41,10 +38,29 @@ std::optional<DrawnStory> GetStory(const std::vector<std::string>& entries) {
     return std::nullopt;
 }
 
-StoryOptions GetOutBuff(const EventBiaoData& data) {
-    return {
-        DrawOption(data.Desc1 != 0, data.Desc1, data.RewardInfo1, data.Story1, data.Reward1),
-        DrawOption(!data.Reward2.empty(), data.Desc2, data.RewardInfo2, data.Story2, data.Reward2),
-        DrawOption(!data.Reward3.empty(), data.Desc3, data.RewardInfo3, data.Story3, data.Reward3),
+YingYeBuff GetOutBuff(const EventBiaoData& data) {
+    YingYeBuff buff{
+        .Id = data.Id,
+        .Desc1 = data.Desc1,
+        .Desc2 = data.Desc2,
+        .Desc3 = data.Desc3,
+        .Info = TextOf(data.TargetInfo),
+        .TargetName = TextOf(data.TargetName),
+        .RewardInfo1 = data.RewardInfo1,
+        .RewardInfo2 = data.RewardInfo2,
+        .RewardInfo3 = data.RewardInfo3,
     };
+    DrawOutcome(data.Story1, data.Reward1, buff.story1, buff.Reward1);
+    DrawOutcome(data.Story2, data.Reward2, buff.story2, buff.Reward2);
+    DrawOutcome(data.Story3, data.Reward3, buff.story3, buff.Reward3);
+    return buff;
+}
+
+StoryOption OptionOf(const YingYeBuff& buff, size_t index) {
+    const auto ifAny = [](const EntryTableData& reward) { return reward.ID == 0 ? nullptr : &reward; };
+    switch (index) {
+        case 0: return {buff.Desc1, buff.story1, buff.RewardInfo1, ifAny(buff.Reward1)};
+        case 1: return {buff.Desc2, buff.story2, buff.RewardInfo2, ifAny(buff.Reward2)};
+        default: return {buff.Desc3, buff.story3, buff.RewardInfo3, ifAny(buff.Reward3)};
+    }
 }

@@ -1,21 +1,19 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct EntryTableData;
-struct EventBiaoData;
+#include "core/save/Records.h"
 
-// One of an event's three options, with its outcome already drawn.
+inline constexpr size_t kStoryOptions = 3;
+
+// One option of a YingYeBuff.
 struct StoryOption {
-    bool offered = false;
-    int caption = 0, rewardCaption = 0, story = 0;  // text ids; 0 for none
-    const EntryTableData* reward = nullptr;
+    int caption = 0, story = 0;    // text ids; 0 for none
+    std::string rewardCaption;     // a text id, or empty
+    const EntryTableData* reward;  // null when it has none
 };
-
-using StoryOptions = std::array<StoryOption, 3>;
 
 struct DrawnStory {
     int textId = 0;
@@ -24,4 +22,7 @@ struct DrawnStory {
 
 // A weighted draw among "text id&weight" entries.
 std::optional<DrawnStory> GetStory(const std::vector<std::string>& entries);
-StoryOptions GetOutBuff(const EventBiaoData& data);
+// Draws the story and the reward of each of an event's options.
+YingYeBuff GetOutBuff(const EventBiaoData& data);
+// `index` counts from 0.
+StoryOption OptionOf(const YingYeBuff& buff, size_t index);

@@ -39,7 +39,7 @@ void EventWindow::Bind(Binder& binder) {
 void EventWindow::Awake() {
     x = Slide->LocalPosition().x;
     BtnOut->OnClick(this, &EventWindow::OnClickOut);
-    BtnCancel->OnClick(this, &EventWindow::OnClickOut);
+    BtnCancel->OnClick(this, &EventWindow::OnClickCancel);
     BtnAccept->OnClick(this, &EventWindow::OnClickAccece);
     BtnKanjia->OnClick(this, &EventWindow::OnKanjia);
     BtnKanjiaState->OnClick(this, &EventWindow::OnKanjiaStateClick);

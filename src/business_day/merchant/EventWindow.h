@@ -26,6 +26,7 @@ private:
     void OnKanjia();
     void OnClickAccece();
     void OnClickOut();
+    void OnClickCancel() { OnClickOut(); }
     void SlideMove(float seconds);
     void ResetSlide();
     bool IsRight() const;

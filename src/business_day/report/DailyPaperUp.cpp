@@ -56,12 +56,10 @@ std::string BeforeFirstTag(const Text& line) {
 
 void RewardFirstShareOfDay() {
     Preferences& prefs = Game::Current().Prefs();
-    if (prefs.GetInt(kSharedDayKey) >= TodayStart()) return;
+    const int today = TodayStart();
+    if (prefs.GetInt(kSharedDayKey) >= today) return;
     Saves().Set_Coin(kShareCoins);
-    prefs.Transaction([&] {
-        prefs.SetInt(kSharedDayKey, TodayStart());
-        Saves().Save_locality_Data();
-    });
+    Saves().SaveTogetherWith([&prefs, today] { prefs.SetInt(kSharedDayKey, today); });
     LoginUI::Instance->ShowHintItem({}, kShareCoins, 0);
 }
 
@@ -120,7 +118,9 @@ void DailyPaperUp::ShowStanding(float prestigePerPlace) {
 
 void DailyPaperUp::ShowNews() {
     const EventBiaoData& paper = ChoosePaper();
-    const int daysLeft = paper.DayDelay + paper.Time - Market().CurrentDay % kNewsCycleDays;
+    const int dayOfCycle = Market().CurrentDay % kNewsCycleDays;
+    Log::Info("日报天数：{}", dayOfCycle);
+    const int daysLeft = paper.DayDelay + paper.Time - dayOfCycle;
     const auto line = [daysLeft](std::string_view story) {
         return Format(TextOf(Util::ParseStringToIntList(story, '&').at(0)), daysLeft);
     };

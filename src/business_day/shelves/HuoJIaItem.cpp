@@ -84,6 +84,10 @@ void HuoJIaItem::SubWupinNum(int num) {
 
     TipCoin->SetActive(true);
     TipCoin->Restart();
+    Up_Date();
+}
+
+void HuoJIaItem::Up_Date() {
     SetState(Count() > 0 ? ShangJiaItemState::ShangJiaZhong : ShangJiaItemState::ShouQing);
 }
 

@@ -45,6 +45,8 @@ public:
     std::shared_ptr<WuPingInfo> WuPingInfoDate;  // null until it is first stocked
 
 private:
+    // Shows what is left, or that it has sold out.
+    void Up_Date();
     void SetState(ShangJiaItemState state);
     void ShowGoods(int units);
 

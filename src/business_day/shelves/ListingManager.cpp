@@ -32,13 +32,16 @@ void ListingManager::UpDate_ListingDic() {
 }
 
 void ListingManager::Genrerate(Node& parent) {
-    parent.DestroyChildren();
-    ItmeList.clear();
-    for (const auto& stack : SortedByGrade(Temp_List)) {
-        auto& tile = Instantiate<ListingItem>(ListingItem::kTemplate, parent);
-        tile.Init(stack, true);
-        ItmeList.emplace_back(&tile);
-    }
+    Destroy_Conten();
+    for (const auto& stack : SortedByGrade(Temp_List)) Genrerate_Item(stack, parent);
+}
+
+void ListingManager::Genrerate_Item(std::shared_ptr<WuPingInfo> info, Node& parent) {
+    ItmeList.emplace_back(&Instantiate<ListingItem>(ListingItem::kTemplate, parent))->Init(std::move(info), true);
+}
+
+void ListingManager::Destroy_Conten() {
+    for (const auto& tile : std::exchange(ItmeList, {})) tile->GetNode().Destroy();
 }
 
 void ListingManager::Item_Fill_in() {

@@ -33,5 +33,7 @@ public:
     static std::vector<HuoJIaItem*> Shelves();
 
 private:
+    void Genrerate_Item(std::shared_ptr<WuPingInfo> info, Node& parent);
+    void Destroy_Conten();
     void FillOpenShelves();
 };

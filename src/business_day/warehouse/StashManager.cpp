@@ -32,8 +32,21 @@ void StashManager::DicDataUpDate() {
     BookDic = ViewOf(GoodsType::kBook);
 }
 
-void StashManager::Genrerate(int type, Node& Parent) const {
-    Parent.DestroyChildren();
-    const View& view = type == GoodsType::kShelfGoods ? ProductDic : type == GoodsType::kBook ? BookDic : MaterialDic;
-    for (const auto& [key, stack] : view) Instantiate<CangKuTogItem>("Prefabs/Item/TogItem", Parent).Init(stack, true);
+void StashManager::Genrerate(int type, Node& Parent) {
+    const auto list = [&](const View& view) {
+        for (const auto& [key, stack] : view) Genrerate_Item(stack, Parent);
+    };
+    if (type == GoodsType::kShelfGoods) list(ProductDic);
+    if (type == GoodsType::kCraftMaterial) list(MaterialDic);
+    if (type == GoodsType::kBook) list(BookDic);
+}
+
+void StashManager::Genrerate_Item(std::shared_ptr<WuPingInfo> wuPingInfo, Node& Parent) {
+    auto& tile = Instantiate<CangKuTogItem>("Prefabs/Item/TogItem", Parent);
+    tile.Init(std::move(wuPingInfo), true);
+    TogleteList.emplace_back(&tile);
+}
+
+void StashManager::Destroy_Conten() {
+    for (const auto& tile : std::exchange(TogleteList, {})) tile->GetNode().Destroy();
 }

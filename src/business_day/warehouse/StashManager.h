@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/save/Records.h"
 #include "engine/Singleton.h"
+#include "engine/scene/Handle.h"
 
+class CangKuTogItem;
 class Node;
 
 // The warehouse sorted by kind and grade. The views hold the warehouse's own stacks, so counts change in both.
@@ -16,8 +19,14 @@ public:
     View ProductDic, BookDic, MaterialDic;      // only the products keep their empty stacks
 
     void DicDataUpDate();
-    // Replaces the children of `Parent` with a tile for each stack of one goods type.
-    void Genrerate(int type, Node& Parent) const;
+    // Adds a tile for each stack of one goods type.
+    void Genrerate(int type, Node& Parent);
+    void Destroy_Conten();
+
+private:
+    void Genrerate_Item(std::shared_ptr<WuPingInfo> wuPingInfo, Node& Parent);
+
+    std::vector<Handle<CangKuTogItem>> TogleteList;  // the tiles on show
 };
 
 // Lowest grade first; equal grades keep their order.

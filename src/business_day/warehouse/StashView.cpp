@@ -18,16 +18,9 @@ void StashView::Bind(Binder& binder) {
 
 void StashView::Awake() {
     Instance = this;
-    const auto bindTab = [this](Toggle& tab, int goodsType) {
-        tab.OnChange([this, goodsType](bool on) {
-            if (!on) return;
-            PlayClick();
-            ShowTab(goodsType);
-        });
-    };
-    bindTab(*Tog_Product, GoodsType::kShelfGoods);
-    bindTab(*Tog_Material, GoodsType::kCraftMaterial);
-    bindTab(*Tog_Book, GoodsType::kBook);
+    Tog_Product->OnChange(this, &StashView::OnClick_Produce);
+    Tog_Material->OnChange(this, &StashView::OnClick_Materia);
+    Tog_Book->OnChange(this, &StashView::OnClic_Book);
     Btn_OnClose->OnClick(this, &StashView::OnClicl_Close);
 }
 
@@ -35,11 +28,14 @@ void StashView::OnEnable() {
     HoldPause();
     StashManager::Instance().DicDataUpDate();
     Tog_Product->SetOnQuietly(true);
-    ShowTab(GoodsType::kShelfGoods);
+    OnClick_Produce(true);
 }
 
-void StashView::ShowTab(int goodsType) {
+void StashView::SwitchTab(bool on, int goodsType) {
+    if (!on) return;
+    PlayClick();
     Obj_Item->SetActive(false);
+    StashManager::Instance().Destroy_Conten();
     StashManager::Instance().Genrerate(goodsType, *Content);
     _ScrollView->ScrollToStart();
 }

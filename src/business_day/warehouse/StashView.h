@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/Ids.h"
 #include "engine/scene/Component.h"
 
 class Button;
@@ -21,7 +22,10 @@ public:
     void Refresh_Content();
 
 private:
-    void ShowTab(int goodsType);
+    void OnClick_Produce(bool on) { SwitchTab(on, GoodsType::kShelfGoods); }
+    void OnClick_Materia(bool on) { SwitchTab(on, GoodsType::kCraftMaterial); }
+    void OnClic_Book(bool on) { SwitchTab(on, GoodsType::kBook); }
+    void SwitchTab(bool on, int goodsType);
     void OnClicl_Close();
 
     Handle<ScrollView> _ScrollView;

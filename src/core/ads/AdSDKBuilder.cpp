@@ -23,7 +23,9 @@ void AdSDKBuilder::InitSDK() {
     JILIPlantform = settings.ad_placement_id;
     network_->Init(settings.ad_app_id, settings.ad_app_key,
                    [&queue = game.MainThread()](const std::string& placementId, const std::string& message) {
-                       queue.Post([placementId, message] { Instance->onAdLoadFail(placementId, message); });
+                       queue.Post([placementId, message] {
+                           if (Instance) Instance->onAdLoadFail(placementId, message);
+                       });
                    });
 }
 

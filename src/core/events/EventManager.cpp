@@ -1,20 +1,22 @@
 #include "core/events/EventManager.h"
 
-#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Guarded.h"
 
-void EventManager::AddEventListener(std::string_view eventType, std::function<void()> action) {
-    _eventDic[std::string(eventType)].Add([name = std::string(eventType), action = std::move(action)] {
-        try {
-            action();
-        } catch (const FatalError&) {
-            throw;
-        } catch (const std::exception& error) {
-            Log::Error("A listener of {} failed: {}", name, error.what());
-        }
-    });
+EventManager::ListenerId EventManager::AddEventListener(std::string_view eventType, std::function<void()> action) {
+    _eventDic[std::string(eventType)].emplace(++lastListener_, std::move(action));
+    return lastListener_;
+}
+
+void EventManager::RemoveListener(std::string_view eventType, ListenerId listener) {
+    const auto event = _eventDic.find(eventType);
+    if (event == _eventDic.end()) return Log::Error("字典中没有这个类型的事件");
+    event->second.erase(listener);
 }
 
 void EventManager::TriggerEvent(std::string_view eventType) const {
-    if (const auto event = _eventDic.find(eventType); event != _eventDic.end()) event->second.Fire();
+    const auto event = _eventDic.find(eventType);
+    if (event == _eventDic.end()) return;
+    const Listeners listeners = event->second;
+    for (const auto& [id, action] : listeners) Guarded(nullptr, action);
 }

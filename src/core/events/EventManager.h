@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/Singleton.h"
-#include "engine/base/Signal.h"
 
 // Fired when an upgrade of the supermarket, the defence or the dispatch building is done.
 struct EventClass {
@@ -15,13 +14,20 @@ struct EventClass {
     static constexpr std::string_view PaiQianUp = "PaiQianUp";
 };
 
-// Events by name. Listeners stay for as long as the game.
+// Events by name.
 class EventManager : public Singleton<EventManager> {
 public:
-    void AddEventListener(std::string_view eventType, std::function<void()> action);
-    // A listener that throws is logged, and the others still run.
+    // Callbacks cannot be compared, so a listener is removed by what adding it returned.
+    using ListenerId = int;
+
+    ListenerId AddEventListener(std::string_view eventType, std::function<void()> action);
+    void RemoveListener(std::string_view eventType, ListenerId listener);
+    // Calls the listeners it has at that moment, oldest first. One that throws is logged, and the others still run.
     void TriggerEvent(std::string_view eventType) const;
 
 private:
-    std::map<std::string, Signal<>, std::less<>> _eventDic;
+    using Listeners = std::map<ListenerId, std::function<void()>>;
+
+    std::map<std::string, Listeners, std::less<>> _eventDic;
+    ListenerId lastListener_ = 0;
 };

@@ -81,19 +81,23 @@ void LocalDataMgr::StartOver() {
     GetJianZhaoBattleInfo = {};
 }
 
-bool LocalDataMgr::Save_locality_Data() {
-    return SaveTogetherWith([] {});
+bool LocalDataMgr::SaveTogetherWith(std::function<void()> otherWrites) {
+    otherWrites_.push_back(std::move(otherWrites));
+    return Save_locality_Data();
 }
 
-bool LocalDataMgr::SaveTogetherWith(const std::function<void()>& otherWrites) {
+bool LocalDataMgr::Save_locality_Data() {
     const bool stored = Prefs().Transaction([&] {
         for (const std::string_view key : unreadable_) KeepBackup(key, Prefs().GetString(key));
         DataProcess::SaveJson(Config::MarketInfo, GetMarKetInfo);
         DataProcess::SaveJson(Config::JianZhaoBattleInfo, GetJianZhaoBattleInfo);
         DataProcess::SaveJson(Config::LoginUserIDInfo, GetLoginUserId);
-        otherWrites();
+        for (const auto& write : otherWrites_) write();
     });
-    if (stored) unreadable_.clear();
+    if (stored) {
+        unreadable_.clear();
+        otherWrites_.clear();
+    }
     const bool wasFailing = std::exchange(failing_, !stored);
     if (failing_ && !wasFailing) SaveFailed.Fire();
     return stored;
@@ -151,7 +155,7 @@ void LocalDataMgr::Adopt(MarKetInfo online) {
     GetMarKetInfo = std::move(online);
     Data().ChuSHiHuaItem();
     Data().ChuShiHuaYuanGong();
-    SaveTogetherWith([&] {
+    SaveTogetherWith([this, replaced] {
         KeepBackup(Config::MarketInfo, replaced);
         Save_Data_bool();
     });

@@ -42,7 +42,8 @@ public:
 
     // All three records in one transaction. False when nothing was stored.
     bool Save_locality_Data();
-    bool SaveTogetherWith(const std::function<void()>& otherWrites);
+    // `otherWrites` is kept until a save succeeds, so it must own what it writes.
+    bool SaveTogetherWith(std::function<void()> otherWrites);
     // The main record as it is stored, and as it is sent for the online save.
     std::string MarketJson() const;
 
@@ -79,6 +80,7 @@ private:
     void ChangeBalance(int& balance, int& lifetimeGains, int amount);
 
     std::vector<std::string_view> unreadable_;  // keys whose texts are backed up by the save that replaces them
+    std::vector<std::function<void()>> otherWrites_;
     bool damaged_ = false;
     bool failing_ = false;
 };

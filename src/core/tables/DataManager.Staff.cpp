@@ -36,9 +36,9 @@ float SumOfTraits(const YuanGongInfo& member, float EntryTableData::*bonus) {
 
 Pool DataManager::RecruitPool(RecruitType mType) const {
     Pool pool = RowsOfType(mType);
+    // A gift-code row of this very type stands in the pool twice, and so comes up more often.
     for (const int id : Market().YuanGon_ID_List) {
-        const auto* row = StaffRecruitEntity.Find(id);
-        if (row && std::ranges::find(pool, row) == pool.end()) pool.push_back(row);
+        if (const auto* row = StaffRecruitEntity.Find(id)) pool.push_back(row);
     }
     std::erase_if(pool, [](const StaffRecruitData* row) { return FindStaff(row->Id) != nullptr; });
     return pool;

@@ -46,7 +46,8 @@ void DataManager::Init() {
     } catch (const DataError& error) {
         throw FatalError(error.what());
     }
-    bIsShowHead = Game::Current().Prefs().GetInt("ShowHead", 1) != 0;
+    // Every start shows the portraits, whatever the switch was left at.
+    Game::Current().Prefs().SetInt("ShowHead", 1);
 }
 
 const std::string& DataManager::GetLanguageName(int NameID) const {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/Format.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -105,6 +106,8 @@ void Node::BringToFront() {
 
 void Node::Destroy() {
     SetActive(false);
+    // An ancestor's OnDisable may destroy it before its own turn, which must come while its handles still work.
+    for (Component* component : SubtreeComponents()) component->Disable();
     // One of its OnDisable calls may have destroyed it already, or shown it again.
     if (!life_->alive) return;
     if (active_) throw std::logic_error(Path() + " shows itself while it is destroyed");
@@ -135,6 +138,12 @@ void Node::RefreshShown() {
     MarkShown(shown, affected);
     // Any of these callbacks may switch nodes again, so each component checks its own state when its turn comes.
     if (shown) {
+        // Shown again from inside a hiding that has ended their routines: they finish that hiding, and start afresh.
+        std::vector<Component*> halfHidden;
+        std::ranges::copy_if(affected, std::back_inserter(halfHidden), &Component::enabled_);
+        for (Component* component : halfHidden) {
+            if (std::exchange(component->enabled_, false)) Guarded(component->node_, [&] { component->OnDisable(); });
+        }
         for (Component* component : affected) {
             if (component->IsShown()) component->Wake();
         }

@@ -39,7 +39,7 @@ void Grant(int question, int answer) {
     const auto earlier = static_cast<int>(prefs.GetInt(AnswerKey(question)));
     if (earlier >= 1 && earlier <= kAnswers) TakeBack(question, earlier);
     Data().Guide_GetDrop(ConstantOf(question, answer));
-    Saves().SaveTogetherWith([&] { prefs.SetInt(AnswerKey(question), answer); });
+    Saves().SaveTogetherWith([&prefs, question, answer] { prefs.SetInt(AnswerKey(question), answer); });
 }
 
 void Keep() {

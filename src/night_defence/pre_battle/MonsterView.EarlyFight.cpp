@@ -36,7 +36,7 @@ void MonsterView::BringNightForward() {
     MonsterManager::Instance().Add_Produce();
     SetActive(false);
     PlayClick();
-    MainView::Instance->BeginNightfall();
+    MainView::Instance->Close_Battle_IE();
     SetActive(true);
     Saves().Save_locality_Data();
 }

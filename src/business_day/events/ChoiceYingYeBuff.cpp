@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr size_t kStoryOptions = 3;
+
 StoryBuff ModifiersOf(int eventId, const EntryTableData& reward) {
     return {
         .id = eventId,

@@ -6,8 +6,6 @@
 
 #include "core/save/Records.h"
 
-inline constexpr size_t kStoryOptions = 3;
-
 // One option of a YingYeBuff.
 struct StoryOption {
     int caption = 0, story = 0;    // text ids; 0 for none

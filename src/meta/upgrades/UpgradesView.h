@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 
 class Button;
-class Text;
 class Toggle;
 
 // The building window: one card under each of its three tabs.
@@ -16,11 +15,9 @@ public:
     void OnEnable() override;
 
 private:
-    void ShowBalances();
     void OnClick_CloseView();
 
     Handle<Button> Btn_Bg;
     Handle<Toggle> ChaoShi, Battle, PaiQian;
     Handle<Node> ChaoShiCard, BattleCard, PaiQianCard;
-    Handle<Text> Txt_Coins, Txt_Materials;
 };

@@ -13,6 +13,7 @@
 #include "playtest/Script.h"
 #include "playtest/auto/AutoCommand.h"
 #include "playtest/check/Checks.h"
+#include "playtest/tour/Tour.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ void PlayAtRandom(PlayOptions options, int taps) {
               << std::endl;
 }
 
+void TakeTour(const PlayOptions& options, const std::string& folder, const std::vector<std::string>& routes) {
+    Tour tour(options, folder);
+    tour.Run(routes);
+    std::cout << nlohmann::json{{"pictures", tour.Pictures()}, {"problems", tour.Problems()}} << std::endl;
+    for (const std::string& problem : tour.Problems()) std::cerr << problem << '\n';
+    if (!tour.Problems().empty()) throw PlayFailure(fmt::format("the tour met {} problems", tour.Problems().size()));
+}
+
 int Main(int argc, char** argv) {
     PlayOptions options;
     CLI::App commandLine("Plays Last Aisle without a display");
@@ -69,6 +78,12 @@ int Main(int argc, char** argv) {
     commandLine.add_subcommand("check", "Validates tables, layouts, resources, references and glyphs")->callback([&] {
         Check(options);
     });
+
+    std::vector<std::string> routes;
+    CLI::App* tour = commandLine.add_subcommand("tour", "Takes a picture of every screen, and inspects it");
+    tour->add_option("DIR", file, "Where the pictures go")->required();
+    tour->add_option("--route", routes, "Follows only these");
+    tour->callback([&] { TakeTour(options, file, routes); });
 
     int taps = 0;
     CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps, waits and relaunches at random");

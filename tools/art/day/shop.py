@@ -43,17 +43,41 @@ def stockroom():
             group(rect(-58, -26, 116, 52, CREAM, 5, 4), lettering(0, 14, 38, "仓库", RED, 6), at=(910, 502), turn=-4))
 
 
+def wall_clock(x, y):
+    return at(x, y, disc(0, 0, 42, RED), disc(0, 0, 32, CREAM, 3), stroke("M0-22V0l15 10"),
+              stroke("M0-29v2M29 0h-2M0 29v-2M-29 0h2", INK, 3), scale=0.8)
+
+
+def fascia():
+    """Dark boarding above the wall: a calm ground for the event buttons and the day's sign."""
+    timber, rng = "#4A3436", random.Random(2)
+    boards = (rect(x, 130, 90, 206, mix(timber, "#5C4038", rng.random()), 0, 0) for x in range(0, WIDTH, 90))
+    joints = "".join(f"M{x} 130v206" for x in range(0, WIDTH, 90))
+    grain = "".join(f"M{rng.randrange(WIDTH)} {rng.randrange(170, 280)}v{rng.randrange(16, 44)}" for _ in range(40))
+    return "\n".join([*boards, stroke(joints, dark(timber, 0.7), 4), stroke(grain, dark(timber, 0.4), 2.5),
+                      fade(0, 130, WIDTH, 150, INK, 0.6, 0), rect(-5, 330, 1090, 18, WOOD, 0, 4), stroke("M0 336H1080", light(WOOD), 3)])
+
+
+def lighting():
+    """Lamplight pools in the aisles, the corners fall away, and the island of shelves sits on its shadow."""
+    room = rect(0, FLOOR_TOP, WIDTH, HEIGHT - FLOOR_TOP, INK)
+    pools = (halo(x, y, 250, "#FFF3C8", 0.55) for x, y in ((300, 790), (720, 790), (380, 1410), (760, 1400)))
+    corners = spot(540, 1090, 860, 860, (0.45, "#5A2E2A", 0), (1, "#5A2E2A", 0.62))
+    island = (rect(164 - reach, 900 - reach, 752 + 2 * reach, 446 + 2 * reach, "#4A2A22", 20 + reach, 0, 0.1) for reach in (0, 9, 18))
+    return clipped(room, corners, *pools, *island)
+
+
 def back_wall():
     wainscot = "".join(f"M{x} 560v86" for x in range(0, WIDTH, 45)) + "M0 603H1080"
     return "\n".join([
-        rect(0, 0, WIDTH, FLOOR_TOP, PLASTER, 0, 0), faint(0.55, bricks(290, 372), bricks(1000, 350), bricks(560, 250), bricks(40, 240)),
+        rect(0, 0, WIDTH, FLOOR_TOP, PLASTER, 0, 0), faint(0.55, bricks(290, 382), bricks(980, 372)),
         rect(0, 556, WIDTH, 104, TEAL, 0, 4), stroke(wainscot, dark(TEAL), 2.5), rect(0, 644, WIDTH, 18, dark(TEAL, 0.5), 0, 4),
-        fade(0, 130, WIDTH, 230, "#2A1F3A", 0.85, 0),
-        boarded_window(70, 338, 200, 92), boarded_window(420, 338, 200, 92), boarded_window(812, 346, 190, 62),
-        poster(346, 384, -5, RED, star(0, 0, 33, LAMP, 3, 10, 0.72), lettering(0, 10, 28, "特价", RED)),
-        disc(716, 384, 42, RED), disc(716, 384, 32, CREAM, 3), stroke("M716 362v22l15 10"), stroke("M716 355v2M745 384h-2M716 413v-2M687 384h2", INK, 3),
-        stockroom(), ivy(48, 300, 150), ivy(660, 290, 90), ivy(1024, 380, 150),
-        bulbs(-10, 360, 292, 16, 5), bulbs(360, 730, 292, 16, 5), bulbs(730, 1090, 292, 16, 5),
+        fade(0, 340, WIDTH, 90, "#2A1F3A", 0.5, 0),
+        boarded_window(70, 372, 200, 62), boarded_window(420, 372, 200, 62), boarded_window(812, 372, 190, 52),
+        poster(346, 398, -5, RED, star(0, 0, 33, LAMP, 3, 10, 0.72), lettering(0, 10, 28, "特价", RED)),
+        wall_clock(716, 398),
+        stockroom(), ivy(48, 350, 100), ivy(650, 350, 70), ivy(1024, 380, 150), fascia(),
+        bulbs(-10, 360, 344, 8, 5), bulbs(360, 730, 344, 8, 5), bulbs(730, 1090, 344, 8, 5),
         fade(0, FLOOR_TOP + 2, WIDTH, 70, INK, 0.3, 0)])
 
 
@@ -96,7 +120,7 @@ def front_wall():
 
 def floor():
     beams = faint(0.16, *(path(f"M{x} 662h170l-90 150h-190Z", "#FFF6D8", 0) for x in (130, 480)))
-    return svg(WIDTH, HEIGHT, tiles(), aisle_marks(), beams, back_wall(), halo(540, 1100, 620, "#FFE9B0", 0.25),
+    return svg(WIDTH, HEIGHT, tiles(), lighting(), aisle_marks(), beams, back_wall(), halo(540, 1100, 620, "#FFE9B0", 0.25),
                side_wall(-6, 130, HEIGHT), side_wall(1046, 130, 1230), side_wall(1046, 1480, HEIGHT), entrance(), litter(),
                shelter_corner(), shadow(984, 1664, 60), carton(936, 1590, 96, 74), carton(950, 1540, 68, 50), front_wall())
 
@@ -119,9 +143,8 @@ def door():
 
 
 def dusk():
-    holes = "".join(halo(x, y, radius, "#FFB55A", 0.34) for i, (x, y, radius) in
-                    enumerate(((90, 160, 110), (270, 160, 110), (450, 160, 110), (178, 795, 90), (350, 770, 120))))
-    return svg(540, 865, faint(0.5, rect(0, 0, 540, 865, "#151B40", 0, 0)), holes)
+    lights = ((90, 182, 70), (270, 182, 70), (450, 182, 70), (178, 795, 80), (350, 770, 90))
+    return svg(540, 865, rect(0, 0, 540, 865, "#120E3C", 0, 0, 0.56), *(halo(x, y, radius, "#FF9A3C", 0.3) for x, y, radius in lights))
 
 
 def pictures():

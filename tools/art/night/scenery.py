@@ -130,9 +130,14 @@ def markings():
             corners = (
                 f"M{x} {y + 34}V{y}h34M{x + w - 34} {y}h34v34M{x + w} {y + h - 34}v34h-34M{x + 34} {y + h}h-34v-34"
             )
-            parts += [box(x, y, w, h, LAMP, 8, 0, 0.05), stroke(corners, "#E8C778", 5, 0.45)]
-    hazard = "".join(f"M{x} 914l20-18h24l-20 18Z" for x in range(30, 1030, 52))
-    return parts + [path(hazard, "#C9A445", 0, 0.4)]
+            parts += [
+                box(x, y, w, h, NIGHT, 12, 0, 0.3),
+                box(x + 3, y + 6, w - 6, h - 9, "#8A6F5E", 10, 0, 0.2),
+                stroke(corners, "#F2C14E", 6, 0.8),
+                stroke(f"M{x + w / 2 - 22} {y + h / 2 + 10}l22-20l22 20", "#F2C14E", 8, 0.16),
+            ]
+    hazard = "".join(f"M{x} 914l20-18h24l-20 18Z" for x in range(-20, 1090, 52))
+    return parts + [box(-5, 894, WIDTH + 10, 22, "#171826", 0, 3), path(hazard, "#D9A63A", 0, 0.85)]
 
 
 def litter(rng):
@@ -153,6 +158,38 @@ def litter(rng):
     return parts
 
 
+def stains(rng):
+    """What earlier nights left behind: slime, and arrows that missed."""
+    for x, y in ((430, 610), (640, 790), (720, 380), (250, 850), (520, 250)):
+        blot = polygon((px * 1.5, py) for px, py in around(14, lambda i: rng.uniform(8, 14) if i % 2 else rng.uniform(18, 28)))
+        yield at(x, y, path(blot, "#4F7048", 0), disc(46, 10, 5, "#4F7048", 0), disc(-44, -14, 4, "#4F7048", 0), opacity=0.5)
+    for x, y, turn in ((470, 640, -18), (664, 770, 14), (610, 420, 24), (318, 720, -26)):
+        yield oval(x, y, 12, 4, NIGHT, 0, 0.5)
+        yield at(x, y, limb("M0 0V-40", "#7A6450", 3, 2), path("M0-30l-7-8v-12l7 6l7-6v12Z", "#8F4540", 2), turn=turn)
+
+
+def watchers():
+    for x, y, size in ((70, 128, 0.9), (228, 116, 0.7), (842, 122, 0.8), (1010, 132, 1)):
+        yield at(x, y, path("M-18-5l14 6q-10 8-14-6ZM18-5L4 1q10 8 14-6Z", "#C8F07A", 0), scale=size, opacity=0.8)
+
+
+def mist():
+    banks = ((260, 210, 260, 110), (620, 150, 340, 130), (1000, 220, 280, 110), (520, 300, 300, 70), (880, 330, 240, 60))
+    return picture("Art/Night/Mist", 1280, 400, glow("g", "#7FA68A", 0.2), *(oval(*bank, "url(#g)", 0) for bank in banks))
+
+
+def top_bar():
+    return picture(
+        "Art/Night/TopBar",
+        WIDTH,
+        130,
+        fade("g", NIGHT, 0.7, 0),
+        box(0, 92, WIDTH, 38, "url(#g)", 0, 0),
+        box(-8, -8, WIDTH + 16, 100, "#2B2733", 0),
+        stroke("M0 85H1080", TEAL, 6),
+    )
+
+
 def wrecks():
     fence = "".join(
         stroke(f"M{x} 150l44-70M{x} 80l44 70", "#48506C", 2.5) for x in (*range(-20, 280, 22), *range(770, 1080, 22))
@@ -167,14 +204,15 @@ def wrecks():
         at(104, 786, car("#3A3843", True), turn=74),
         at(968, 236, car("#44605A"), turn=-93),
         at(770, 210, trolley(), turn=64),
-        at(985, 800, trolley(), flip=True),
+        at(905, 836, trolley(), flip=True),
         at(290, 420, cone()),
         at(330, 452, cone(), turn=76),
-        at(806, 846, cone()),
+        at(790, 850, cone()),
         at(60, 372, tyre()),
         at(92, 392, tyre()),
         at(880, 500, tyre()),
         at(1034, 500, barrel("#41607A")),
+        at(1002, 772, barrel("#7A4030")),
         at(270, 232, barrel("#6B4A3A")),
     ]
 
@@ -182,12 +220,13 @@ def wrecks():
 def car_park():
     rng = random.Random(7)
     defs = (
-        glow("lamp", LAMP, 0.36)
+        glow("lamp", "#FFC860", 0.5)
         + glow("bulb", LAMP, 0.8)
-        + glow("spill", "#FFC56B", 0.42)
+        + glow("spill", "#FF9F45", 0.5)
         + fade("beam", LAMP, 0.3, 0)
-        + fade("dark", NIGHT, 0.92, 0)
+        + fade("dark", NIGHT, 0.8, 0)
         + glow("miasma", "#6E9B55", 0.2)
+        + radial("corners", (0.5, NIGHT, 0), (1, NIGHT, 0.7))
     )
     return picture(
         "Art/Night/CarPark",
@@ -197,10 +236,13 @@ def car_park():
         *asphalt(rng),
         *markings(),
         *litter(rng),
+        *stains(rng),
         *wrecks(),
         box(0, 0, WIDTH, 640, "url(#dark)", 0, 0),
         oval(540, 110, 520, 170, "url(#miasma)", 0),
-        oval(540, 1540, 900, 640, "url(#spill)", 0),
+        oval(540, 860, 800, 1250, "url(#corners)", 0),
+        oval(540, 1560, 860, 560, "url(#spill)", 0),
+        *watchers(),
         at(236, 610, lamp()),
         at(844, 700, lamp(), flip=True),
     )
@@ -304,6 +346,8 @@ def buff_card():
 
 def pictures():
     yield car_park()
+    yield mist()
+    yield top_bar()
     yield shop()
     yield centred(
         "Art/Night/Gun",

@@ -4,13 +4,18 @@ from windows.scenery import *
 HAIR, FAIR = "#6B4430", "#F6CDA6"
 
 
-def cashier(night):
+def cashier(mood):
     eye = lambda x: oval(x, 190, 11, 15, INK, 0) + disc(x + 4, 184, 4.5, "#FFFFFF", 0)
     fist = rect(270, 252, 52, 46, FAIR, 18) + stroke("M300 267h20m-20 14h20", INK, 3)
-    if night:
+    if mood == "fierce":
         face = eye(150) + eye(216) + stroke("M134 164l28 7M232 164l-28 7", HAIR, 6) + path("M168 236q16-20 32 0q-16 8-32 0Z", "#8A3038", 4)
         arm = (rod("M232 330l46 6 16-44", CREAM, 30) + rod("M294 304V222", WOOD, 9) + disc(294, 196, 40, CARD) +
                disc(294, 196, 28, EDGE, 3) + stroke("M276 190q4-12 16-14", STEEL, 4) + fist)
+    elif mood == "asking":
+        face = eye(150) + eye(216) + stroke("M136 166q13-4 26-2M204 158q13-10 26-2", HAIR, 5) + stroke("M172 230q12 9 24 0", INK, 5)
+        arm = (rod("M232 330l46 6 16-44", CREAM, 30) +
+               group(rect(-36, -48, 72, 96, WOOD, 6), rect(-27, -36, 54, 74, CREAM, 2, 3), rect(-15, -55, 30, 17, STEEL, 4, 4),
+                     stroke("M-17-20h34M-17-6h34M-17 8h20", QUIET, 4), at=(296, 224), turn=8) + fist)
     else:
         face = (eye(150) + stroke("M203 192q13-16 26 0", INK, 6) + stroke("M136 164q13-8 26-2M204 162q13-6 26 2", HAIR, 5) +
                 path("M162 220h44q-2 28-22 28t-22-28Z", "#8A3038", 4) + path("M172 241q12-12 24 0q-12 9-24 0Z", "#E8837A", 0))
@@ -55,8 +60,9 @@ def progress(steps=5):
 
 
 def pictures():
-    yield "CashierDay", cashier(False)
-    yield "CashierNight", cashier(True)
+    yield "CashierDay", cashier("cheerful")
+    yield "CashierNight", cashier("fierce")
+    yield "CashierAsking", cashier("asking")
     yield "Hand", hand()
     yield "Mister", manager(False)
     yield "Madam", manager(True)

@@ -161,7 +161,7 @@ def they_come():
     far = "".join(brute(x, 338, 0.42, flip=True, shade=0.85) for x in (470, 560, 690, 800, 870))
     return plate(470, sky(NIGHT, "#6A3448", 440), stars(4, 150), moon(650, 100, 54, "#F2B8A0"), ruins(8, 330, "#6A3448", NIGHT),
                  ground(5, 326, 440, ASPHALT), shop(120, 344, 0.98, shade=0.3), street_lamp(400, 360, 260), far, fog(270, 0.12, 2),
-                 brute(850, 400, 1.25, BLOOD, True, True), brute(710, 384, 0.95, VIOLET, True, True), brute(580, 392, 0.85, flip=True, shade=0.45),
+                 brute(850, 400, 1.25, BLOOD, True), brute(710, 384, 0.95, VIOLET, True), brute(580, 392, 0.85, flip=True, shade=0.45),
                  eyes(760, 190, 0.7), eyes(520, 220, 0.6), person(170, 388, TEAL, BODY, scale=0.84, reach=True), lantern(228, 372, 0.85), sandbags(280, 400, 2))
 
 

@@ -64,7 +64,7 @@ def cannon_tower():
 
 def wall():
     trolleys = "".join(trolley(x, y, 0.95) for y, start in ((300, 160), (384, 90)) for x in range(start, 880, 146))
-    return framed(WIDTH, 420, yard(26, "#3F4A7A", "#D99A78", "#776C6C"), brute(330, 250, 0.7), brute(620, 246, 0.8, VIOLET, True, True),
+    return framed(WIDTH, 420, yard(26, "#3F4A7A", "#D99A78", "#776C6C"), brute(330, 250, 0.7), brute(620, 246, 0.8, VIOLET, True),
                   trolleys, plank(300, 290, 260, -6), plank(640, 286, 240, 8), sandbags(700, 404, 3), sparkle(470, 296, 26), weeds(460, 414))
 
 

@@ -95,7 +95,7 @@ def short_shelf_life():
 def no_returns():
     return plate(outdoors(6, "#1E1428", "#7A2A34", "#33283A", stars(6, 200), moon(452, 170, 130, "#E0604C"), shade=NIGHT),
                  group(receipt(0, 0, 18), at=(490, 280), scale=0.8), stroke("M300 300q40-30 80-10M270 340q50-30 100-6", QUIET, 4),
-                 brute(110, 430, 0.95), brute(230, 400, 0.65, shade=0.8), brute(790, 436, 1.05, VIOLET, True, True))
+                 brute(110, 430, 0.95), brute(230, 400, 0.65, shade=0.8), brute(790, 436, 1.05, VIOLET, True))
 
 
 def regulars():
@@ -138,7 +138,7 @@ def last_aisle():
     shelf = group(block(-134, -290, 268, 290, dark(TEAL, 0.3), 4), goods, rect(-144, -316, 288, 44, TEAL, 6), trolley_mark(0, -296, LAMP),
                   at=(440, 410), turn=4)
     return plate(indoors("#39405C", "#5A5060"), faint(0.6, path("M0 0h360l-60 440H0Z", NIGHT, 0)), eyes(60, 110), eyes(200, 70, 0.8),
-                 brute(90, 400, 0.9), brute(220, 430, 1.2, BLOOD, True), halo(790, 240, 220), rect(710, 110, 160, 242, LAMP, 4),
+                 brute(90, 400, 0.9), brute(220, 430, 1.2, BLOOD), halo(790, 240, 220), rect(710, 110, 160, 242, LAMP, 4),
                  rect(744, 56, 92, 40, MOSS, 5, 4), stroke("M768 76h44m-14-12l14 12-14 12", CREAM, 5), doorlight(790, 354, 90, 160),
                  neighbour(1, 790, 366, 0.75, pack=WOOD), neighbour(3, 660, 416, 0.9, pack=TEAL), shelf, can(290, 414, RED, 70))
 

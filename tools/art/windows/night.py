@@ -1,4 +1,6 @@
 """The pictures before and after a night: the horde, the start buffs, the warning, victory, the breach and defeat."""
+from gradients import spot
+
 from .scenery import *
 
 TICK = disc(36, 36, 32, AMBER) + stroke("M21 37l11 12 20-25", INK, 8)
@@ -9,8 +11,8 @@ def horde():
     return framed(
         WIDTH, 300, sky(NIGHT, "#7A3550", 300), stars(3, 110), moon(770, 84, 52, "#F0B9A0"), cloud(724, 122, 0.8, "#3A2842"),
         ruins(4, 240, "#6B3050", NIGHT, 170), ground(2, 238, 300, ASPHALT, False), far, street_lamp(36, 290, 200),
-        brute(150, 306, 0.8), brute(268, 318, 0.9, VIOLET, True), brute(760, 308, 0.8, flip=True),
-        brute(640, 318, 0.86, flip=True), brute(858, 330, 0.92, VIOLET, True, True), brute(440, 392, 1.42, BLOOD, True, shade=0.45))
+        brute(150, 306, 0.8), brute(268, 318, 0.9, VIOLET), brute(760, 308, 0.8, flip=True),
+        brute(640, 318, 0.86, flip=True), brute(858, 330, 0.92, VIOLET, True), brute(452, 346, 1.5, BLOOD, shade=0.3))
 
 
 def alarm():
@@ -57,10 +59,7 @@ def chosen():
 
 
 def warning_glow():
-    frames = "".join(f'<rect x="0" y="0" width="1080" height="2200" rx="{width}" fill="none" stroke="#FF2A1A" '
-                     f'stroke-width="{width}" opacity="0.4"/>' for width in (520, 380, 260, 150))
-    return svg(1080, 2200, faint(0.45, rect(0, 0, 1080, 2200, "#E0200F", 0, 0)), frames,
-               '<rect width="1080" height="2200" fill="none" stroke="#FF2A1A" stroke-width="150"/>')
+    return svg(1080, 2200, spot(540, 1100, 800, 1600, (0, "#3A0A14", 0.25), (0.5, "#8A1410", 0.35), (0.75, "#E0200F", 0.8), (1, "#FF2A1A", 1)))
 
 
 def warning_tape():
@@ -89,7 +88,7 @@ def breach():
         ground(4, 370, 480, ASPHALT), smoke(640, 120, 1.1), shop(452, 378, 1.1, "breached", 0.35), flame(660, 138, 0.9),
         flame(222, 380, 0.8), doorlight(452, 386, 100), person(432, 446, AMBER, BODY, "cap", 0.92, reach=True),
         shield(500, 380, 1, TEAL), brute(60, 420, 0.85, shade=0.72), brute(846, 420, 0.85, flip=True, shade=0.72),
-        brute(160, 500, 1.2, VIOLET, True), brute(730, 520, 1.45, BLOOD, True, True, 0.5), rubble(310, 466), can(580, 458, RED, 70, 0.8))
+        brute(160, 500, 1.2, VIOLET), brute(730, 520, 1.45, BLOOD, True, 0.5), rubble(310, 466), can(580, 458, RED, 70, 0.8))
 
 
 def defeat():

@@ -1,6 +1,8 @@
 """The shopfront, the skies and the props that the window illustrations share."""
 import random
+import re
 
+from night import figures
 from staff.destinations import gear, medical_kit, produce, sandbags, shield, wheat, wrench
 from things import *
 
@@ -102,20 +104,15 @@ def street_lamp(x, y, height=250, lit=True, flip=False):
                  path(f"M30 {10 - height}q24-34 48 0Z", "#566078", 4), at=(x, y), flip=flip)
 
 
-def brute(x, y, scale=1, tint=MOSS, horns=False, flip=False, shade=0.6):
-    """A hunched monster in the dark, facing right, known by its eyes."""
-    skin = mix(tint, NIGHT, shade)
-    rags = mix(skin, INK, 0.45)
-    claws = "l16-8-6 12 16 2-14 8 10 10-22-4Z"
-    return group(
-        shadow(0, 0, 56), rod("M-16-44l-12 34h14M14-44l8 34h16", rags, 16), rod("M16-104l44 4", skin, 14),
-        path(f"M58-108{claws}", skin, 4), path("M-40-38q-20-84 40-92q46 6 36 90l-13-10-12 14-13-12-12 12-13-12Z", rags),
-        path("M-16-166q-26-8-22-38q12 18 34 20ZM40-168q24-12 16-38q-8 18-30 22Z", mix(CREAM, NIGHT, shade), 4) if horns else
-        path("M-8-176l-4-18 14 10 8-18 8 16 14-10v20Z", rags, 4),
-        path("M-26-140q-2-44 40-44t42 42q0 38-38 38t-44-36Z", skin), stroke("M-12-160q8-14 24-15", light(skin, 0.2), 4),
-        faint(0.22, disc(24, -146, 30, LAMP, 0)), path("M0-156l20 9q-14 12-20-9ZM50-156l-17 9q13 12 17-9Z", LAMP, 0),
-        path("M4-128q22-8 42 0q-4 16-21 16t-21-16Z", INK, 0), path("M10-130l5 9 5-10ZM30-131l5 10 5-9Z", CREAM, 0),
-        rod("M-8-96l30 22 26-4", skin, 14), path(f"M46-86{claws}", skin, 4), at=(x, y), scale=scale, flip=flip)
+def brute(x, y, scale=1, tint=MOSS, flip=False, shade=0.6):
+    """The monster of that colour as the night draws it, standing on (x, y), dimmed all but its eyes."""
+    figure, size, feet = {MOSS: (figures.shambler, 1.45, 66), VIOLET: (figures.stalker, 1.25, 78), BLOOD: (figures.brute, 0.8, 126)}[tint]
+
+    def dimmed(colour):
+        return colour[0] if colour[0] in (INK, figures.GLARE) else mix(colour[0], NIGHT, shade ** 2)
+
+    drawing = re.sub("#[0-9A-F]{6}", dimmed, figure(1))
+    return group(shadow(0, 0, 56), group(drawing, at=(0, -feet * size), scale=size), at=(x, y), scale=scale, flip=flip)
 
 
 def eyes(x, y, scale=1, colour=LAMP):

@@ -12,6 +12,7 @@
 #include "playtest/Play.h"
 #include "playtest/Script.h"
 #include "playtest/auto/AutoCommand.h"
+#include "playtest/bench/Bench.h"
 #include "playtest/check/Checks.h"
 #include "playtest/tour/Tour.h"
 
@@ -57,6 +58,10 @@ void TakeTour(const PlayOptions& options, const std::string& folder, const std::
     std::cout << nlohmann::json{{"pictures", tour.Pictures()}, {"problems", tour.Problems()}} << std::endl;
     for (const std::string& problem : tour.Problems()) std::cerr << problem << '\n';
     if (!tour.Problems().empty()) throw PlayFailure(fmt::format("the tour met {} problems", tour.Problems().size()));
+void Print(const Figures& figures) {
+    nlohmann::ordered_json answer;
+    for (const auto& [name, value] : figures) answer[name] = std::round(value * 1000) / 1000;
+    std::cout << answer << std::endl;
 }
 
 int Main(int argc, char** argv) {
@@ -91,6 +96,10 @@ int Main(int argc, char** argv) {
     monkey->callback([&] { PlayAtRandom(options, taps); });
 
     AddAutoCommand(commandLine, options);
+    CLI::App* bench = commandLine.add_subcommand("bench", "Prints the performance figures");
+    bool shopOnly = false;
+    bench->add_flag("--shop-only", shopOnly, "Only the cost of the shop floor of --save");
+    bench->callback([&] { Print(shopOnly ? BenchFreshShop(options) : Bench(options)); });
 
     CLI11_PARSE(commandLine, argc, argv);
     RequireNoErrors();

@@ -25,6 +25,10 @@ void OffscreenCanvas::Draw(const DrawList& list) {
     target_->renderer.Draw(list);
 }
 
+void OffscreenCanvas::Repeat() {
+    target_->renderer.Repeat();
+}
+
 void OffscreenCanvas::SavePng(const std::filesystem::path& file) const {
     if (IMG_SavePNG(target_->surface.get(), file.c_str()) != 0) {
         throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());

@@ -13,6 +13,8 @@ public:
     ~OffscreenCanvas();
 
     void Draw(const DrawList& list);
+    // The same quads again, with none of our own work; the yardstick for the cost of drawing.
+    void Repeat();
     void SavePng(const std::filesystem::path& file) const;
 
 private:

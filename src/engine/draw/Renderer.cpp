@@ -45,58 +45,65 @@ void Renderer::Draw(const DrawList& list) {
     if (std::exchange(scale_, viewport.scale) != viewport.scale) ForgetTextures();
     ++frame_;
 
-    SDL_RenderSetClipRect(&sdl_, nullptr);
-    SDL_SetRenderDrawColor(&sdl_, 0x10, 0x0F, 0x15, 0xFF);
-    SDL_RenderClear(&sdl_);
-    Rect clip;
-    for (const Quad& quad : list.Quads()) {
-        if (std::exchange(clip, quad.clip) != quad.clip) {
-            const SDL_Rect area = viewport.ToOutput(clip);
-            SDL_RenderSetClipRect(&sdl_, &area);
-        }
-        DrawQuad(quad, viewport);
-    }
-    SDL_RenderFlush(&sdl_);
+    blits_.clear();
+    for (const Quad& quad : list.Quads()) Resolve(quad, viewport);
+    Repeat();
     DropUnused();
 }
 
-void Renderer::DrawQuad(const Quad& quad, const Viewport& viewport) {
-    SDL_Rect to = viewport.ToOutput(Rect::Around(quad.centre, glm::abs(quad.size)));
-    if (to.w <= 0 || to.h <= 0) return;
-    if (!quad.text && !quad.picture && quad.rotation == 0) {
-        SDL_SetRenderDrawBlendMode(&sdl_, quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(&sdl_, Byte(quad.colour.r), Byte(quad.colour.g), Byte(quad.colour.b),
-                               Byte(quad.colour.a));
-        SDL_RenderFillRect(&sdl_, &to);
-        return;
-    }
-    Texture& texture =
-        quad.text ? TextTexture(quad) : PictureTexture(quad.picture ? quad.picture : white_, quad.detail);
-    SDL_Rect from{0, 0, texture.width, texture.height};
+void Renderer::Resolve(const Quad& quad, const Viewport& viewport) {
+    const Colour tint = quad.text ? Colour().WithAlpha(quad.colour.a) : quad.colour;
+    Blit blit{.to = viewport.ToOutput(Rect::Around(quad.centre, glm::abs(quad.size))),
+              .clip = viewport.ToOutput(quad.clip),
+              .tint = {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)},
+              .blend = quad.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+              // An upside-down picture is a mirrored one turned half round.
+              .clockwise = (quad.size.y < 0 ? 180 : 0) - quad.rotation,
+              .mirrored = quad.size.x * quad.size.y < 0};
+    if (SDL_RectEmpty(&blit.to) || SDL_RectEmpty(&blit.clip)) return;
+    if (!quad.text && !quad.picture && quad.rotation == 0) return blits_.push_back(blit);
+
+    Texture& texture = quad.text ? TextTexture(quad) : PictureTexture(quad.picture ? quad.picture : white_, quad.detail);
+    if (!texture.sdl) return;
+    texture.lastFrame = frame_;
+    blit.texture = texture.sdl.get();
+    blit.from = {0, 0, texture.width, texture.height};
     if (quad.picture && quad.source.Size() != quad.picture->Size()) {
         const Vec2 share = Vec2(texture.width, texture.height) / quad.picture->Size();
-        from = Snapped(quad.source.low * share, quad.source.high * share);
-    } else if (std::abs(to.w - from.w) <= 1 && std::abs(to.h - from.h) <= 1) {
-        to = {to.x, to.y, from.w, from.h};  // rounding alone is no reason to blur it
+        blit.from = Snapped(quad.source.low * share, quad.source.high * share);
+    } else if (std::abs(blit.to.w - texture.width) <= 1 && std::abs(blit.to.h - texture.height) <= 1) {
+        blit.to = {blit.to.x, blit.to.y, texture.width, texture.height};  // rounding alone is no reason to blur it
     }
-    Copy(texture, from, to, quad, quad.text ? Colour().WithAlpha(quad.colour.a) : quad.colour);
+    if (texture.opaque && tint.a >= 1 && quad.rotation == 0 && !quad.additive) blit.blend = SDL_BLENDMODE_NONE;
+    blits_.push_back(blit);
 }
 
-void Renderer::Copy(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const Quad& quad, Colour tint) {
-    SDL_Texture* sdl = texture.sdl.get();
-    texture.lastFrame = frame_;
-    const bool covers = texture.opaque && tint.a >= 1 && quad.rotation == 0;
-    SDL_SetTextureBlendMode(sdl, quad.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(sdl, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(sdl, Byte(tint.a));
-    // An upside-down picture is a mirrored one turned half round.
-    const bool mirrored = quad.size.x * quad.size.y < 0;
-    const float clockwise = (quad.size.y < 0 ? 180 : 0) - quad.rotation;
-    if (!mirrored && clockwise == 0) {
-        SDL_RenderCopy(&sdl_, sdl, &from, &to);
-    } else {
-        SDL_RenderCopyEx(&sdl_, sdl, &from, &to, clockwise, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+void Renderer::Repeat() {
+    SDL_RenderSetClipRect(&sdl_, nullptr);
+    SDL_SetRenderDrawColor(&sdl_, 0x10, 0x0F, 0x15, 0xFF);
+    SDL_RenderClear(&sdl_);
+    SDL_Rect clip{};
+    for (const Blit& blit : blits_) {
+        if (!SDL_RectEquals(&clip, &blit.clip)) SDL_RenderSetClipRect(&sdl_, &blit.clip);
+        clip = blit.clip;
+        Send(blit);
     }
+    SDL_RenderFlush(&sdl_);
+}
+
+void Renderer::Send(const Blit& blit) {
+    const auto [red, green, blue, alpha] = blit.tint;
+    if (!blit.texture) {
+        SDL_SetRenderDrawBlendMode(&sdl_, blit.blend);
+        SDL_SetRenderDrawColor(&sdl_, red, green, blue, alpha);
+        SDL_RenderFillRect(&sdl_, &blit.to);
+        return;
+    }
+    SDL_SetTextureBlendMode(blit.texture, blit.blend);
+    SDL_SetTextureColorMod(blit.texture, red, green, blue);
+    SDL_SetTextureAlphaMod(blit.texture, alpha);
+    SDL_RenderCopyEx(&sdl_, blit.texture, &blit.from, &blit.to, blit.clockwise, nullptr,
+                     blit.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 Renderer::Texture& Renderer::PictureTexture(const std::shared_ptr<const Picture>& picture, float detail) {
@@ -127,7 +134,7 @@ Renderer::Texture Renderer::Upload(const Picture& picture) {
     texture.opaque = std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
     texture.sdl.reset(
         SDL_CreateTexture(&sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
-    // One that the driver cannot hold is left out of the frame: SDL draws nothing for a null texture.
+    // One that the driver cannot hold stays null and is left out of the frame.
     SDL_UpdateTexture(texture.sdl.get(), nullptr, picture.pixels.data(), picture.width * 4);
     SDL_SetTextureScaleMode(texture.sdl.get(), SDL_ScaleModeLinear);
     return texture;
@@ -143,6 +150,7 @@ void Renderer::DropUnused() {
 }
 
 void Renderer::ForgetTextures() {
+    blits_.clear();
     pictures_.clear();
     texts_.clear();
 }

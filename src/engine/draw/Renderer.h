@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Picture.h"
@@ -28,6 +29,8 @@ public:
     explicit Renderer(SDL_Renderer& sdl) : sdl_(sdl) {}
 
     void Draw(const DrawList& list);
+    // The last frame once more, straight to SDL.
+    void Repeat();
     void ForgetTextures();
 
 private:
@@ -39,8 +42,18 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    void DrawQuad(const Quad& quad, const Viewport& viewport);
-    void Copy(Texture& texture, const SDL_Rect& from, const SDL_Rect& to, const Quad& quad, Colour tint);
+    // A quad as SDL takes it. Without a texture it is an area of colour.
+    struct Blit {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect from{}, to{}, clip{};
+        SDL_Color tint{};
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        float clockwise = 0;
+        bool mirrored = false;
+    };
+
+    void Resolve(const Quad& quad, const Viewport& viewport);
+    void Send(const Blit& blit);
     Texture& PictureTexture(const std::shared_ptr<const Picture>& picture, float detail);
     Texture& TextTexture(const Quad& quad);
     Texture Upload(const Picture& picture);
@@ -50,6 +63,7 @@ private:
     std::map<std::pair<const Picture*, int>, Texture> pictures_;
     std::map<std::string, Texture> texts_;
     std::shared_ptr<const Picture> white_ = std::make_shared<Picture>(Picture{2, 2, {}, std::vector(4, ~0u)});
+    std::vector<Blit> blits_;
     float scale_ = 0;
     std::int64_t frame_ = 0;
 };

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include "business_day/YingYe.h"
-#include "engine/scene/Clock.h"
-#include "playtest/auto/AutoPlayer.h"
 #include "core/save/LocalDataMgr.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/OffscreenCanvas.h"
+#include "engine/scene/Clock.h"
+#include "playtest/auto/AutoPlayer.h"
 #include "playtest/bench/BareSensors.h"
 #include "playtest/bench/CrowdedNight.h"
 #include "playtest/bench/Timing.h"
@@ -48,9 +48,9 @@ void BenchDrawnGame(PlayOptions options, Figures& figures) {
     OffscreenCanvas canvas;
     std::optional<Play> play;
     figures.emplace_back("start_ms", 1000 * WallSeconds([&] {
-        play.emplace(options);
-        canvas.Draw(Frame());
-    }));
+                                         play.emplace(options);
+                                         canvas.Draw(Frame());
+                                     }));
 
     play->Tap("BtnLogin");
     play->Wait(20);
@@ -58,7 +58,7 @@ void BenchDrawnGame(PlayOptions options, Figures& figures) {
     play->Tap("Btn_Chanku");
     play->Wait(3);
     figures.emplace_back("paused_vs_playing_cpu", FramesSeconds(*play, canvas) / playing);
-    play->Tap("StashView/Btn_Close");
+    play->Get("StashView").SetActive(false);
 
     CrowdedNight night(*play);
     std::vector<double> steps, draws, repeats;
@@ -72,7 +72,6 @@ void BenchDrawnGame(PlayOptions options, Figures& figures) {
         draws.push_back(ProcessorSeconds([&] { canvas.Draw(Frame()); }));
         repeats.push_back(ProcessorSeconds([&] { canvas.Repeat(); }));
     }
-    if (getenv("SHOT")) canvas.SavePng("/tmp/s/crowd.png");
     figures.emplace_back("step_vs_bare_physics", Median(steps) / BareSensorStepSeconds());
     figures.emplace_back("draw_vs_bare_sprites", Median(draws) / Median(repeats));
     figures.emplace_back("night_step_ms", 1000 * Median(steps));
@@ -100,9 +99,11 @@ ShopCost MeasureShopInFreshProcess(const std::string& save) {
     std::ofstream(folder.Path() / "save.json") << save;
     setenv("BENCH_PROGRAM", std::filesystem::read_symlink("/proc/self/exe").c_str(), 1);
     setenv("BENCH_SAVE", (folder.Path() / "save.json").c_str(), 1);
-    const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(R"("$BENCH_PROGRAM" bench --shop-only --save "$BENCH_SAVE")", "r"), pclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> child(
+        popen(R"("$BENCH_PROGRAM" bench --shop-only --save "$BENCH_SAVE")", "r"), pclose);
     ShopCost cost;
-    if (!child || std::fscanf(child.get(), R"({"step_us":%lf,"rss_mb":%lf})", &cost.stepMicroseconds, &cost.megabytes) != 2) {
+    if (!child ||
+        std::fscanf(child.get(), R"({"step_us":%lf,"rss_mb":%lf})", &cost.stepMicroseconds, &cost.megabytes) != 2) {
         throw PlayFailure("the fresh process gave no figures");
     }
     return cost;
@@ -143,7 +144,7 @@ double PeakMegabytes() {
 Figures Bench(const PlayOptions& options) {
     Figures figures;
     // The campaign first, while drawing has not yet swollen the process.
-    if (!getenv("SHOT")) BenchCampaign(Offline(options), figures);
+    BenchCampaign(Offline(options), figures);
     BenchDrawnGame(Offline(options), figures);
     figures.emplace_back("peak_rss_mb", PeakMegabytes());
     return figures;

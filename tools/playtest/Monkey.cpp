@@ -17,7 +17,8 @@ namespace {
 constexpr int kMostTapsWithoutProgress = 4000;
 constexpr float kLongestWithoutControls = 40;
 constexpr size_t kMovesRemembered = 30;
-constexpr std::array kWords{"老王", "ABC123", " ", "<color=#FF0000>红</color>", "'; DROP TABLE x;--", "110101199003070000"};
+constexpr std::array kWords{
+    "老王", "ABC123", " ", "<color=#FF0000>红</color>", "'; DROP TABLE x;--", "110101199003070000"};
 
 Vec2 Anywhere(RandomGenerator& random) {
     return kCanvasSize * Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
@@ -44,7 +45,8 @@ Monkey::Totals Monkey::Run(int taps) {
         }
         RequireSoundSave();
     } catch (const std::exception& error) {
-        throw PlayFailure(fmt::format("after {} taps: {}\nlast moves:\n{}", totals_.taps, error.what(), fmt::join(lastMoves_, "\n")));
+        throw PlayFailure(
+            fmt::format("after {} taps: {}\nlast moves:\n{}", totals_.taps, error.what(), fmt::join(lastMoves_, "\n")));
     }
     return totals_;
 }

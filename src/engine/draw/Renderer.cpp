@@ -63,7 +63,8 @@ void Renderer::Resolve(const Quad& quad, const Viewport& viewport) {
     if (SDL_RectEmpty(&blit.to) || SDL_RectEmpty(&blit.clip)) return;
     if (!quad.text && !quad.picture && quad.rotation == 0) return blits_.push_back(blit);
 
-    Texture& texture = quad.text ? TextTexture(quad) : PictureTexture(quad.picture ? quad.picture : white_, quad.detail);
+    Texture& texture =
+        quad.text ? TextTexture(quad) : PictureTexture(quad.picture ? quad.picture : white_, quad.detail);
     if (!texture.sdl) return;
     texture.lastFrame = frame_;
     blit.texture = texture.sdl.get();

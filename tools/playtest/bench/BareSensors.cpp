@@ -44,7 +44,8 @@ double BareSensorStepSeconds() {
     }
     std::vector<b2Body*> shots;
     for (int i = 0; i < CrowdedNight::kProjectiles; ++i) {
-        shots.push_back(AddSensor(world, {random.Range(-2.2f, 2.2f), random.Range(-2.f, 2.f)}, {0, 10}, 0.07f, kShot, kMonster));
+        shots.push_back(
+            AddSensor(world, {random.Range(-2.2f, 2.2f), random.Range(-2.f, 2.f)}, {0, 10}, 0.07f, kShot, kMonster));
     }
 
     std::vector<double> samples;

@@ -42,9 +42,11 @@ void CrowdedNight::Replenish() {
     for (BattleItem* defender : NightManager::Instance().Defenders()) defender->CurrentHp = defender->MaxHp = kSturdy;
     for (MonsterCtr* monster : night.mMonsterList) monster->mCurrentHp = monster->mMaxHp;
 
-    auto flying = std::ranges::count_if(night.PrefabsPool->Children(), [](Node* node) { return node->IsActive() && node->Get<BulletCtr>(); });
+    auto flying = std::ranges::count_if(night.PrefabsPool->Children(),
+                                        [](Node* node) { return node->IsActive() && node->Get<BulletCtr>(); });
     for (; flying < kProjectiles; ++flying) {
         const Vec2 from{random_.Range(-2.2f, 2.2f), random_.Range(-2.3f, -1.f)};
-        BulletCtr::Launch("Effect/efx_01", {.from = from, .angle = random_.Range(-25.f, 25.f), .speed = 10, .damage = 1});
+        BulletCtr::Launch("Effect/efx_01",
+                          {.from = from, .angle = random_.Range(-25.f, 25.f), .speed = 10, .damage = 1});
     }
 }

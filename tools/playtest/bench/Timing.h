@@ -11,7 +11,8 @@ double ProcessorSeconds(const Work& work, clockid_t clock = CLOCK_THREAD_CPUTIME
     clock_gettime(clock, &before);
     work();
     clock_gettime(clock, &after);
-    return static_cast<double>(after.tv_sec - before.tv_sec) + static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    return static_cast<double>(after.tv_sec - before.tv_sec) +
+           static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
 }
 
 // With the time spent waiting for the disk.

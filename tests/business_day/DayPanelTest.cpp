@@ -48,6 +48,15 @@ TEST_F(DayPanelTest, MovesGoodsAsTheLiveShelvesDo) {
     }));
 }
 
+TEST_F(DayPanelTest, BooksHaveNoPriceAndStayInTheWarehouse) {
+    OpenWithOneStockedShelf();
+    constexpr int kBook = 1301;
+    AddToWarehouse(kBook, 3);
+    Taps({"Tab_ShangJia", "Tog_Book", "Cell[0]", "ShangJia/BtnHuoJia[0]"});
+    play->Expect("不能上架");
+    EXPECT_EQ(OnShelf(1), 0);
+}
+
 TEST_F(DayPanelTest, EveryStackInViewHasItsCellAfterAnyJump) {
     OpenWithOneStockedShelf();
     for (const std::string_view tab : {"Tab_CangKu", "Tab_ShangJia"}) {

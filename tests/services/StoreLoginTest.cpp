@@ -13,8 +13,12 @@ public:
     void GetAccessToken(Handler done) override { done(Next('T')); }
     void Login(Handler done) override { done(Next('L')); }
     void FetchProfile(Handler done) override { done(Next('P')); }
+    bool HasCurrentUser() const override { return false; }
+    void Logout() override {}
+    void InitAntiAddiction(std::string_view, bool, ResultHandler onResult) override { report = std::move(onResult); }
 
     std::string calls;
+    ResultHandler report;
 
 private:
     Answer Next(char call) {
@@ -50,6 +54,18 @@ TEST_F(StoreLogin, TriesAtMostTwiceAndGoesOnAtMostOnce) {
         EXPECT_EQ(store->calls, calls);
         EXPECT_EQ(logins, expected);
     }
+}
+
+TEST_F(StoreLogin, OnlyUsedUpPlayTimeIsToldToThePlayer) {
+    Launch({.app = {.noSdk = false}});
+    const auto store = std::make_shared<ScriptedStore>("");
+    Game::Current().Adopt<StorePlatform>(store);
+    TapSDKBuilder::AntiAddictionInit();
+    const std::string toast = "\"今天已经玩很久啦，明天再玩吧！\"";
+    store->report(500, "logged in");
+    EXPECT_FALSE(play->Shown(toast));
+    store->report(StorePlatform::kPlayTimeUsedUp, "");
+    EXPECT_TRUE(play->Shown(toast));
 }
 
 }  // namespace

@@ -115,12 +115,25 @@ TEST_F(OfficeTest, TheTeamGoesToTheMapThatItsToggleShows) {
     Roster().front()->nHp = 100000;
     PlanFirstThree();
     const std::string shown = play->Get<Text>("Map[1]/TxtName").GetText();
-    Taps({"Map[1]", "BtnSelect"});
+    play->Tap("Map[1]");
+    const std::string promised = play->Get<Text>("TxtZongShu").GetText();
+    play->Tap("BtnSelect");
     const PaiQianInfo& trip = *Market().PaiQianIngInfoList.at(0);
     const DispatchData& map = Data().DispatchEntity.At(trip.DiTuID);
     EXPECT_EQ(TextOf(map.MapDescriptch), shown);
     EXPECT_EQ(trip.OverDay, Market().CurrentDay + map.DispatchDistance);
     EXPECT_FALSE(trip.GetWuPingList.empty());
+    EXPECT_GE(std::stoi(promised.substr(promised.find(':') + 1)), std::ssize(trip.GetWuPingList))
+        << "the plan counts the items that the map can yield";
+}
+
+TEST_F(OfficeTest, TheCannonsNextIntervalIsTheOneThatItsUpgradeGives) {
+    EnterRich();
+    OpenTool("Btn_Fortifications");
+    play->Tap("Tog_PaoTa");
+    const std::string promised = play->Get<Text>("Tex_Next_GongSu").GetText();
+    play->Tap("BtnShengJi");
+    EXPECT_EQ(play->Get<Text>("Tex_GongSu").GetText(), promised);
 }
 
 TEST(DayLoot, ChoosesTheFirstEntryWhoseTotalExceedsTheRoll) {

@@ -7,6 +7,7 @@
 #include "staff/day_expeditions/PaiQianPanel.h"
 #include "staff/day_expeditions/PaiQianShow.h"
 #include "staff/day_expeditions/TanSuoBack.h"
+#include "staff/day_expeditions/TanSuoBackItem.h"
 #include "staff/day_expeditions/TanSuoCommonPanel.h"
 #include "staff/day_expeditions/TeamSheet.h"
 #include "staff/day_expeditions/YuanGongSelect.h"
@@ -46,6 +47,7 @@ void RegisterStaff(ComponentRegistry& registry) {
     REGISTER(StaffDetails);
     REGISTER(StaffManagement);
     REGISTER(TanSuoBack);
+    REGISTER(TanSuoBackItem);
     REGISTER(TanSuoCommonPanel);
     REGISTER(TeamSheet);
     REGISTER(TogYuanGong);

@@ -32,7 +32,7 @@ void BtnHuoJia::Awake() {
     BtnSelf->OnClick(this, &BtnHuoJia::OnClickBtnSelf);
 }
 
-void BtnHuoJia::Init(HuoJIaItem& shelf, ShangJia& shangjia) {
+void BtnHuoJia::SetJieSuoLevel(HuoJIaItem& shelf, ShangJia& shangjia) {
     shelf_ = &shelf;
     mShangJiaInfo = &shangjia;
 }

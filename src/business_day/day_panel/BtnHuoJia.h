@@ -13,7 +13,8 @@ public:
     void Bind(Binder& binder) override;
     void Awake() override;
 
-    void Init(HuoJIaItem& shelf, ShangJia& shangjia);
+    // Ties it to its shelf, whose unlock level is then its own.
+    void SetJieSuoLevel(HuoJIaItem& shelf, ShangJia& shangjia);
     // Shows the shelf as it is now, and its check mark while the selected goods could go on it.
     void SetHuoJiaInfo();
     HuoJiaState GetState() const { return shelf_->GetState(); }

@@ -24,8 +24,8 @@ void CeluePanel::Bind(Binder& binder) {
 }
 
 void CeluePanel::Awake() {
-    btnUp->OnClick([this] { Step(1); });
-    btnDown->OnClick([this] { Step(-1); });
+    btnUp->OnClick(this, &CeluePanel::UpOnClick);
+    btnDown->OnClick(this, &CeluePanel::DownOnClick);
 }
 
 void CeluePanel::Step(int direction) {

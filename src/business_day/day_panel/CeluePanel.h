@@ -13,6 +13,8 @@ public:
     void OnEnable() override { RefreshText(); }
 
 private:
+    void UpOnClick() { Step(1); }
+    void DownOnClick() { Step(-1); }
     void Step(int direction);
     void RefreshText();
 

@@ -14,7 +14,7 @@ class ShangJia : public Component {
 public:
     void Bind(Binder& binder) override;
     void Awake() override;
-    void OnEnable() override { Select(nullptr); }
+    void OnEnable() override { SetHuoJiaInfo(nullptr); }
 
     // After goods have moved.
     void Refresh();
@@ -22,7 +22,7 @@ public:
     std::shared_ptr<WuPingInfo> CurrentShangJiaWuPingInfo;  // the warehouse's own stack, or null
 
 private:
-    void Select(std::shared_ptr<WuPingInfo> stack);
+    void SetHuoJiaInfo(std::shared_ptr<WuPingInfo> stack);
 
     TabRow TolgShangJiaTypeList;
     Handle<Node> ItemPanel;

@@ -1,7 +1,5 @@
 #include "meta/fortifications/PaoTaShiUp.h"
 
-#include <cmath>
-
 #include "core/save/LocalDataMgr.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Text.h"
@@ -28,6 +26,5 @@ int& PaoTaShiUp::Level() const {
 void PaoTaShiUp::ShowFigures(const Row& now, const Row& next) {
     ShowStrength(now, next, &Row::Attack);
     Tex_GongSu->SetText(Interval(now));
-    // The next level is given as shots in a thousand seconds, to the hundredth.
-    ShowNext(*Tex_Next_GongSu, ToText(std::nearbyint(1000.0 / next.AttackSpeed * 100) / 100));
+    ShowNext(*Tex_Next_GongSu, Interval(next));
 }

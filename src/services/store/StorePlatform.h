@@ -10,6 +10,7 @@
 class StorePlatform {
 public:
     static constexpr int kLoginCancelled = 80002;
+    static constexpr int kPlayTimeUsedUp = 1050;
 
     enum class RegionType { CN };
     struct Error {
@@ -21,6 +22,7 @@ public:
         std::optional<Error> error;
     };
     using Handler = std::function<void(const Answer&)>;
+    using ResultHandler = std::function<void(int code, const std::string& message)>;
 
     virtual ~StorePlatform() = default;
 
@@ -32,4 +34,8 @@ public:
     virtual void Login(Handler done) = 0;
     // Answers with JSON.
     virtual void FetchProfile(Handler done) = 0;
+    virtual bool HasCurrentUser() const = 0;
+    virtual void Logout() = 0;
+    // Starts the store's play-time limits, which report to `onResult` from then on.
+    virtual void InitAntiAddiction(std::string_view gameId, bool showSwitchAccount, ResultHandler onResult) = 0;
 };

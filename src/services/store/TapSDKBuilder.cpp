@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/BuildSettings.h"
+#include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Config.h"
 #include "engine/Game.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -60,4 +62,36 @@ void TapSDKBuilder::LoginByTapAppAsync(Action callBack, Action onFailure) {
         }
         LogProfile(onFailure);
     });
+}
+
+void TapSDKBuilder::AntiAddictionInit() {
+    const auto& settings = Game::Current().Own<BuildSettings>();
+    Store().InitAntiAddiction(settings.store_client_id, false, [](int code, const std::string& message) {
+        if (code == StorePlatform::kPlayTimeUsedUp) return ShowToast(Config::FangChenMi);
+        Log::Info("code: {} error Message: {}", code, message);
+    });
+}
+
+void TapSDKBuilder::GetLoginStateAsync() {
+    Store().GetAccessToken([](const Answer& token) {
+        if (token.error) return Log::Info("当前未登录");
+        Log::Info("已登录");
+        Store().FetchProfile([](const Answer& profile) {
+            if (profile.error) Log::Info("当前未登录");
+        });
+    });
+}
+
+void TapSDKBuilder::ChechLoginStateAsync() {
+    Log::Info("{}", Store().HasCurrentUser() ? "已登录" : "当前未登录");
+}
+
+void TapSDKBuilder::GetUserMessageAsync() {
+    Store().FetchProfile([](const Answer& profile) {
+        if (!profile.error) Log::Info("profile: {}", profile.value);
+    });
+}
+
+void TapSDKBuilder::LogOutAsync() {
+    Store().Logout();
 }

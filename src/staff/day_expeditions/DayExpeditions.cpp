@@ -1,7 +1,6 @@
 #include "staff/day_expeditions/DayExpeditions.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/DataManager.h"
@@ -21,10 +20,9 @@ bool Includes(const PaiQianInfo& record, const YuanGongInfo& member) {
 }
 
 void DescribeLoot(PaiQianInfo& expedition) {
-    std::set<int> types;
-    for (const auto& [key, count] : expedition.GetWuPingList) types.insert(Data().ItemEntity.At(std::stoi(key)).Type);
-    expedition.WuPingZhongShu = static_cast<float>(expedition.GetWuPingList.size());
-    expedition.WuPingZhongLei = static_cast<float>(types.size());
+    const LootVariety variety = VarietyOf(expedition.GetWuPingList);
+    expedition.WuPingZhongShu = static_cast<float>(variety.items);
+    expedition.WuPingZhongLei = static_cast<float>(variety.kinds);
 }
 
 }  // namespace

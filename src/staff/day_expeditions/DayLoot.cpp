@@ -1,6 +1,7 @@
 #include "staff/day_expeditions/DayLoot.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/tables/DataManager.h"
 #include "core/util/Util.h"
@@ -58,16 +59,35 @@ void DrawWithRepeats(Dictionary<int>& loot, const LootRows& rows, int draws, con
     for (const int number : numbers) Take(loot, **RowAt(rows, number));
 }
 
-}  // namespace
-
-LootEntry ChooseLootEntry(std::string_view entries, const LootRoll& roll) {
+std::vector<LootEntry> ParseLootEntries(std::string_view entries) {
     std::vector<LootEntry> parsed;
-    int total = 0;
     for (const std::string_view entry : Split(entries, '|')) {
         const std::vector<int> numbers = Util::ParseStringToIntList(entry, ',');
         parsed.push_back({numbers.at(0), numbers.at(1), numbers.at(2)});
-        total += parsed.back().weight;
     }
+    return parsed;
+}
+
+}  // namespace
+
+LootVariety VarietyOf(const Dictionary<int>& loot) {
+    std::set<int> types;
+    for (const auto& [key, count] : loot) types.insert(Data().ItemEntity.At(std::stoi(key)).Type);
+    return {static_cast<int>(loot.size()), static_cast<int>(types.size())};
+}
+
+LootVariety VarietyOf(const DispatchData& map) {
+    Dictionary<int> everything;
+    for (const LootEntry& entry : ParseLootEntries(Data().DropEntity.At(map.DispatchDrop).DropType1)) {
+        for (const DropConfigData* row : Data().DropGroup(entry.group)) Take(everything, *row);
+    }
+    return VarietyOf(everything);
+}
+
+LootEntry ChooseLootEntry(std::string_view entries, const LootRoll& roll) {
+    const std::vector<LootEntry> parsed = ParseLootEntries(entries);
+    int total = 0;
+    for (const LootEntry& entry : parsed) total += entry.weight;
     int number = roll(total);
     for (const LootEntry& entry : parsed) {
         if ((number -= entry.weight) < 0) return entry;

@@ -14,6 +14,15 @@ struct LootEntry {
     int factor = 0, group = 0, weight = 0;
 };
 
+// How many different items, and how many goods types among them.
+struct LootVariety {
+    int items = 0, kinds = 0;
+};
+
+LootVariety VarietyOf(const Dictionary<int>& loot);
+// Of everything that a map can yield.
+LootVariety VarietyOf(const DispatchData& map);
+
 // One of "factor,group,weight|..."; all zero when none has any weight.
 LootEntry ChooseLootEntry(std::string_view entries, const LootRoll& roll);
 // Counts by item id.

@@ -9,6 +9,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
+#include "staff/day_expeditions/DayLoot.h"
 #include "staff/day_expeditions/MapSheet.h"
 #include "staff/day_expeditions/PaiQianDiTuItem.h"
 #include "staff/day_expeditions/PaiQianShow.h"
@@ -41,7 +42,7 @@ void PaiQianPanel::Awake() {
     });
     for (PaiQianDiTuItem* map : TogShouJiTypeList) {
         map->toggle->OnChange([this, map](bool on) {
-            if (on) ChooseMap(map->mData);
+            if (on) OnShouJiTypeValueChange(map->mData);
         });
     }
     for (Button* place : TeamFigures->DuiWuList) {
@@ -85,14 +86,16 @@ void PaiQianPanel::RefreshPaiqianMap() {
         item.InitData(k < maps.size() ? maps[k] : nullptr);
         item.toggle->SetOnQuietly(item.mData && item.mData == CurrentDispath);
     }
-    ChooseMap(std::ranges::count(maps, CurrentDispath) > 0 ? CurrentDispath : nullptr);
+    OnShouJiTypeValueChange(std::ranges::count(maps, CurrentDispath) > 0 ? CurrentDispath : nullptr);
 }
 
-void PaiQianPanel::ChooseMap(const DispatchData* map) {
+void PaiQianPanel::OnShouJiTypeValueChange(const DispatchData* map) {
     CurrentDispath = map;
     MapFigures->RefreshPanelFromMapInfo(map);
-    // Before the team has left, all there is to go by is the length of the trip.
-    if (map) MapFigures->ShowYield(map->DispatchDistance, map->DispatchDistance, map->DispatchDistance);
+    if (map) {
+        const LootVariety possible = VarietyOf(*map);
+        MapFigures->ShowYield(map->DispatchDistance, possible.items, possible.kinds);
+    }
     UpdatePaiQianYuanGongList();
 }
 

@@ -30,7 +30,7 @@ private:
     TeamPowers Powers() const { return PowersOf(OnRoster(Team())); }
     float JiLiShiQi() const { return bIsJiLi ? kCheerFactor : 1; }
     void SetCheered(bool cheered);
-    void ChooseMap(const DispatchData* map);
+    void OnShouJiTypeValueChange(const DispatchData* map);
     void BtnSelectClick();
 
     std::vector<Handle<PaiQianDiTuItem>> TogShouJiTypeList;

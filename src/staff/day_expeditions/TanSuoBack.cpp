@@ -7,8 +7,8 @@
 #include "engine/layout/Binder.h"
 #include "engine/layout/Instantiate.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "staff/day_expeditions/TanSuoBackItem.h"
 
 namespace {
 
@@ -34,11 +34,9 @@ void TanSuoBack::Init(const tsl::ordered_map<int, int>& dicItems) {
     Content->DestroyChildren();
     if (!dicItems.empty()) TipsManager::Tip(TextOf(text::kExpeditionBack), EM_TipColor::gray);
     for (const auto& [itemId, count] : dicItems) {
-        Node& row = Instantiate("Prefabs/Dialog/RewardRow", *Content);
-        row.name = ToText(row.SiblingIndex());
-        row.At<Image>("Icon").SetPicture(GoodsIconPath(itemId));
-        row.At<Text>("txtName").SetText(TextOf(itemId));
-        row.At<Text>("txtNum").SetNumber(count);
+        auto& row = Instantiate<TanSuoBackItem>("Prefabs/Office/TanSuoBackItem", *Content);
+        row.GetNode().name = ToText(row.GetNode().SiblingIndex());
+        row.Init(itemId, count);
         TipsManager::Tip(Format("{0}*{1}", TextOf(itemId), count), EM_TipColor::white);
     }
 }

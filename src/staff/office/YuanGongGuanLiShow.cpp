@@ -101,8 +101,10 @@ void YuanGongGuanLiShow::ShowTraits() {
 
 void YuanGongGuanLiShow::ShowNextLevel(const StaffCareerData& career) {
     NextLevel->SetActive(LevelUpCaption(*ShowYuanGongInfo) != Config::ManJi);
-    ShowGrowth(*TxtUpInfo.at(0), text::kAttackGrowth, career.AddAtt);
-    ShowGrowth(*TxtUpInfo.at(1), text::kCollectionGrowth, career.CollectionUp);
+    // A promotion raises no figure.
+    const bool grows = ShowYuanGongInfo->Level < kPromotionLevel;
+    ShowGrowth(*TxtUpInfo.at(0), text::kAttackGrowth, grows ? career.AddAtt : 0);
+    ShowGrowth(*TxtUpInfo.at(1), text::kCollectionGrowth, grows ? career.CollectionUp : 0);
     TxtCoinXiaoHao->SetNumber(career.ConsumeCoin);
     TxtCaiLiaoXiaoHao->SetNumber(career.ConsumeMaterial);
     CaiLiaoXiaoHao->SetActive(career.ConsumeMaterial > 0);

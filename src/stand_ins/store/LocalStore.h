@@ -14,6 +14,10 @@ public:
     void GetAccessToken(Handler done) override;
     void Login(Handler done) override;
     void FetchProfile(Handler done) override;
+    bool HasCurrentUser() const override { return loggedIn_; }
+    void Logout() override { loggedIn_ = false; }
+    // Its one user may play for as long as they like.
+    void InitAntiAddiction(std::string_view, bool, ResultHandler) override {}
 
 private:
     Answer Account() const;

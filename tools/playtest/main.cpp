@@ -58,52 +58,55 @@ void TakeTour(const PlayOptions& options, const std::string& folder, const std::
     std::cout << nlohmann::json{{"pictures", tour.Pictures()}, {"problems", tour.Problems()}} << std::endl;
     for (const std::string& problem : tour.Problems()) std::cerr << problem << '\n';
     if (!tour.Problems().empty()) throw PlayFailure(fmt::format("the tour met {} problems", tour.Problems().size()));
-    void Print(const Figures& figures) {
-        nlohmann::ordered_json answer;
-        for (const auto& [name, value] : figures) answer[name] = std::round(value * 1000) / 1000;
-        std::cout << answer << std::endl;
-    }
+}
 
-    int Main(int argc, char** argv) {
-        PlayOptions options;
-        CLI::App commandLine("Plays Last Aisle without a display");
-        commandLine.require_subcommand(1)->fallthrough();
-        options.app.AddTo(commandLine);
-        commandLine
-            .add_option_function<std::string>(
-                "--save", [&](const std::string& name) { options.save = ReadFile(name); },
-                "A main save record to start from")
-            ->type_name("FILE");
+void Print(const Figures& figures) {
+    nlohmann::ordered_json answer;
+    for (const auto& [name, value] : figures) answer[name] = std::round(value * 1000) / 1000;
+    std::cout << answer << std::endl;
+}
 
-        std::string file;
-        CLI::App* script = commandLine.add_subcommand("script", "Runs a play script, starting on the title screen");
-        script->add_option("FILE", file, "- is stdin")->required();
-        script->callback([&] { PlayScript(options, file); });
+int Main(int argc, char** argv) {
+    PlayOptions options;
+    CLI::App commandLine("Plays Last Aisle without a display");
+    commandLine.require_subcommand(1)->fallthrough();
+    options.app.AddTo(commandLine);
+    commandLine
+        .add_option_function<std::string>(
+            "--save", [&](const std::string& name) { options.save = ReadFile(name); },
+            "A main save record to start from")
+        ->type_name("FILE");
 
-        commandLine.add_subcommand("check", "Validates tables, layouts, resources, references and glyphs")
-            ->callback([&] { Check(options); });
+    std::string file;
+    CLI::App* script = commandLine.add_subcommand("script", "Runs a play script, starting on the title screen");
+    script->add_option("FILE", file, "- is stdin")->required();
+    script->callback([&] { PlayScript(options, file); });
 
-        std::vector<std::string> routes;
-        CLI::App* tour = commandLine.add_subcommand("tour", "Takes a picture of every screen, and inspects it");
-        tour->add_option("DIR", file, "Where the pictures go")->required();
-        tour->add_option("--route", routes, "Follows only these");
-        tour->callback([&] { TakeTour(options, file, routes); });
+    commandLine.add_subcommand("check", "Validates tables, layouts, resources, references and glyphs")->callback([&] {
+        Check(options);
+    });
 
-        int taps = 0;
-        CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps, waits and relaunches at random");
-        monkey->add_option("--taps", taps)->required()->check(CLI::PositiveNumber);
-        monkey->callback([&] { PlayAtRandom(options, taps); });
+    std::vector<std::string> routes;
+    CLI::App* tour = commandLine.add_subcommand("tour", "Takes a picture of every screen, and inspects it");
+    tour->add_option("DIR", file, "Where the pictures go")->required();
+    tour->add_option("--route", routes, "Follows only these");
+    tour->callback([&] { TakeTour(options, file, routes); });
 
-        AddAutoCommand(commandLine, options);
-        CLI::App* bench = commandLine.add_subcommand("bench", "Prints the performance figures");
-        bool shopOnly = false;
-        bench->add_flag("--shop-only", shopOnly, "Only the cost of the shop floor of --save");
-        bench->callback([&] { Print(shopOnly ? BenchFreshShop(options) : Bench(options)); });
+    int taps = 0;
+    CLI::App* monkey = commandLine.add_subcommand("monkey", "Taps, waits and relaunches at random");
+    monkey->add_option("--taps", taps)->required()->check(CLI::PositiveNumber);
+    monkey->callback([&] { PlayAtRandom(options, taps); });
 
-        CLI11_PARSE(commandLine, argc, argv);
-        RequireNoErrors();
-        return 0;
-    }
+    AddAutoCommand(commandLine, options);
+    CLI::App* bench = commandLine.add_subcommand("bench", "Prints the performance figures");
+    bool shopOnly = false;
+    bench->add_flag("--shop-only", shopOnly, "Only the cost of the shop floor of --save");
+    bench->callback([&] { Print(shopOnly ? BenchFreshShop(options) : Bench(options)); });
+
+    CLI11_PARSE(commandLine, argc, argv);
+    RequireNoErrors();
+    return 0;
+}
 
 }  // namespace
 

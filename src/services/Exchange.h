@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
@@ -18,6 +19,8 @@ enum class Secrecy { Open, Secret };
 
 inline constexpr const char* kJsonContentType = "Content-Type: application/json;charset=utf-8";
 
+// The text, or a note in its place when it names a token or a person's identity, or holds a key of the build.
+std::string_view Loggable(std::string_view text);
 void LogReply(const HttpReply& reply, Secrecy secrecy);
 
 // Nothing for a text that is not such a record.
@@ -28,7 +31,9 @@ std::optional<Record> ReadReply(const std::string& text, Secrecy secrecy = Secre
     try {
         return FromJson<Record>(text, kMostValues);
     } catch (const DataError& error) {
-        if (secrecy == Secrecy::Open) Log::Warning("A reply is unreadable: {:.200}", error.what());
+        // The parser quotes what it stumbled over.
+        const bool mayQuote = secrecy == Secrecy::Open && Loggable(text) == text;
+        if (mayQuote) Log::Warning("A reply is unreadable: {:.200}", error.what());
         return std::nullopt;
     }
 }

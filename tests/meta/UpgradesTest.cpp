@@ -66,7 +66,7 @@ TEST_P(UpgradesTest, RefusesUntilThePriceIsMetExactly) {
 
     UpgradeWith(row.ConsumeCoin, row.ConsumeMaterial);
     EXPECT_EQ(play->Get<Text>("TxtCoinXiaoHao").GetText(), ToText(BuildingRow(GetParam().id, 3).ConsumeCoin));
-    play->Crash();
+    GetParam().id == BuildingId::kDispatch ? play->Relaunch() : play->Crash();
     EXPECT_EQ(GetParam().level(), 3);
     EXPECT_EQ(Market().MarketCoin, 0);
     EXPECT_EQ(Market().MarketCaiLiao, 0);

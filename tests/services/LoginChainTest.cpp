@@ -58,10 +58,17 @@ TEST_F(LoginChain, AFirstStartLeadsThroughTheAgreementIntoTheGame) {
     EXPECT_EQ(Prefs().GetString("TapID"), id);
 }
 
-TEST_F(LoginChain, DecliningTheAgreementQuits) {
+TEST_F(LoginChain, DecliningTheAgreementQuitsAndItIsAskedAgainUntilAccepted) {
     Start();
+    AwaitReplies();
+    ASSERT_NE(LocalDataMgr::MakerUserID(), 0);
     play->Tap("PrivacyAgreementView/Btn_Close");
     EXPECT_TRUE(Game::Current().QuitRequested());
+
+    play->Relaunch();
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    play->Relaunch();
+    EXPECT_FALSE(play->Shown("PrivacyAgreementView"));
 }
 
 TEST_F(LoginChain, WithoutTheSdkNothingStandsBeforeTheGame) {
@@ -117,6 +124,23 @@ TEST_F(LoginChain, MakerRequestsAreSignedAndEncodedAndLeaveNoSecretInTheLog) {
     play->Tap("BtnLogin");
     play->Expect("服务器连接中...检查实名信息");
     EXPECT_FALSE(play->Shown("MainView"));
+}
+
+TEST_F(LoginChain, ASecretThatAServerVolunteersStaysOutOfTheLog) {
+    UseScriptedMaker(0);
+    for (const char* reply :
+         {R"({"errno":1,"data":{"user_id":"42","id_card":"11010519491231002X"}})",
+          R"({"errno":1,"data":{"accessToken":"11010519491231002X)", R"({"errno":0,"msg":"sign with hush-hush"})"}) {
+        server.Answer(kMakerLogin, reply);
+        StartAndAgree();
+        for (const char* secret : {kAdult, "hush-hush"}) EXPECT_THAT(LogText(), Not(HasSubstr(secret))) << reply;
+    }
+}
+
+TEST_F(LoginChain, ABannerThatComesLateDoesNotCoverTheGame) {
+    LogIn();
+    LocalDataMgr::MakerActivityJump(R"({"errno":1,"data":[{"jump_url":"https://example.org/"}]})");
+    EXPECT_FALSE(play->Shown("activityShow"));
 }
 
 TEST_F(LoginChain, AMakerThatRefusesKeepsTheMaskUpAndOneThatBabblesKeepsTheGateShut) {

@@ -70,6 +70,33 @@ TEST_F(OnlineSave, ThatArrivesLateClosesWhateverIsOpenWithoutUploadingTheOldReco
     EXPECT_NEAR(Market().WorldTiem, time + 10, 1);
 }
 
+TEST_F(OnlineSave, LeavesNoListenerOfTheOldScreensBehind) {
+    config["account_url"] = server.Url("/user");
+    server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 6,
+        "PaiQianIngInfoList": [{"OverDay": 7, "GetWuPingList": {"1102": 3}}])")));
+    LogIn();
+    play->Wait(1);
+    Saves().UpdateDay(1);
+    EXPECT_TRUE(play->Shown("mTansuoBack"));
+}
+
+TEST_F(OnlineSave, IsNotWrittenOverBeforeALoginHasBeenAnswered) {
+    config["account_url"] = server.Url("/user");
+    for (const auto& [reply, status] : {std::pair{"", 503}, {R"({"data":{"error_code":"Server Busy"}})", 200}}) {
+        server.Answer("Login", reply, status);
+        LogIn();
+        TapAndWait("Btn_Save");
+        EXPECT_TRUE(server.Asked("SaveGameData").empty()) << status;
+    }
+
+    server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 6)")));
+    play->Relaunch();
+    AwaitReplies();
+    TapAndWait("BtnLogin");
+    TapAndWait("Btn_Save");
+    EXPECT_THAT(server.Asked("SaveGameData").at(0).body, HasSubstr(R"("survival_days":6)"));
+}
+
 TEST_F(OnlineSave, ThatIsUnreadableLeavesTheLocalOneInForce) {
     config["account_url"] = server.Url("/user");
     for (const char* gameData :
@@ -83,9 +110,11 @@ TEST_F(OnlineSave, ThatIsUnreadableLeavesTheLocalOneInForce) {
 
 TEST_F(OnlineSave, TheButtonRestsForHalfAMinuteAndClaimsNoFailedUpload) {
     config["account_url"] = server.Url("/user");
+    server.Answer("Login", LoginReply(""));
     server.Answer("SaveGameData", R"({"code":200})", 500);
     LogIn(R"("Battle_Time": 900)");
     TapAndWait("Btn_Save");
+    EXPECT_EQ(server.Asked("SaveGameData").size(), 1u);
     EXPECT_FALSE(play->Shows("存档上传云端成功"));
     play->Wait(29);
     EXPECT_FALSE(play->Get<Button>("Btn_Save").Interactable());

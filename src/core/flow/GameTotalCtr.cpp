@@ -26,7 +26,6 @@
 #include "night_defence/roster/NightManager.h"
 #include "night_defence/screen/NightPanelUI.h"
 #include "night_defence/waves/MonsterManager.h"
-#include "services/account/NetManager.h"
 
 namespace {
 
@@ -75,8 +74,6 @@ void ReopenShop() {
 
 // An online save may arrive on any screen. The whole scene makes way for it, so nothing can keep the old record.
 void CloseScene(Node& scene) {
-    // A window that uploads as it closes would write the old record over the one that has just come.
-    NetManager::Instance = nullptr;
     scene.Destroy();
     SceneSingletons::DropAll();
     TipsManager::Clear();

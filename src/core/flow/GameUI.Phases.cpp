@@ -32,9 +32,11 @@ constexpr float kClosingSeconds = 3;
 
 // The day changes through the phase button or through the night screen; both end in LocalDataMgr::UpdateDay.
 void GameUI::FollowDayChanges() {
-    Saves().GoodsCameHome.Add([this] {
-        mTansuoBack->SetActive(true);
-        mTansuoBack->Init(Saves().dicPaiQianWupin);
+    // This signal outlives a scene that makes way for an online save.
+    Saves().GoodsCameHome.Add([window = mTansuoBack] {
+        if (!window) return;
+        window->SetActive(true);
+        window->Init(Saves().dicPaiQianWupin);
     });
     ActionCallBack::Instance().UpdateCurrentDay.Add([this] {
         ZhaoMuPanel::MarKetDayChange();

@@ -1,6 +1,7 @@
 #include "core/save/LocalDataMgr.h"
 
 #include "core/save/DataProcess.h"
+#include "core/save/OnlineSaveMark.h"
 #include "core/save/SaveRepair.h"
 #include "core/tables/Config.h"
 #include "core/tables/DataManager.h"
@@ -8,8 +9,6 @@
 #include "engine/base/Numbers.h"
 
 namespace {
-
-constexpr std::string_view kOnlineSaveConsideredKey = "Save_Data_bool";
 
 Preferences& Prefs() {
     return Game::Current().Prefs();

@@ -1,6 +1,5 @@
 #include "meta/achievements/GameEndingView.h"
 
-#include "core/audio/MusicHelper.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "meta/achievements/AchieveManager.h"
@@ -13,7 +12,6 @@ void GameEndingView::Bind(Binder& binder) {
 
 void GameEndingView::Awake() {
     Btn_Close->OnClick([this] {
-        PlayClick();
         SetActive(false);
         NightPanelUI::Instance->Open_Battle_Lose();
     });

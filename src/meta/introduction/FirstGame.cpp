@@ -1,6 +1,5 @@
 #include "meta/introduction/FirstGame.h"
 
-#include "core/audio/MusicHelper.h"
 #include "core/flow/GamePlay.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/Lookups.h"
@@ -45,7 +44,6 @@ void FirstGame::UpDate_Txt() {
 }
 
 void FirstGame::OnClick_Btn1(int Type) {
-    PlayClick();
     Market().District = Type;
     Introduction::Finish();
     if (!Market().Is_SecondGame) {

@@ -1,6 +1,5 @@
 #include "meta/rank/RankDistrictItem.h"
 
-#include "core/audio/MusicHelper.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
@@ -21,7 +20,6 @@ void RankDistrictItem::Init(const RankDistirctData& data) {
 }
 
 void RankDistrictItem::OnClick_Look() {
-    PlayClick();
     Log::Info("点击查看");
     Log::Info("{}", _Data.area);
     RankManager::AskForDistrict(_Data.area);

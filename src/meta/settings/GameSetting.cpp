@@ -18,13 +18,17 @@ constexpr int kTapsForDebugPanel = 11;
 // A switch whose volume was never stored stays as the layout has it.
 void FollowVolume(Toggle& toggle, std::string_view key) {
     const Preferences& prefs = Game::Current().Prefs();
-    if (prefs.HasKey(key)) toggle.SetOnQuietly(prefs.GetFloat(key) != 0);
+    if (prefs.HasKey(key)) toggle.SetOn(prefs.GetFloat(key) != 0);
 }
 
 }  // namespace
 
 void GameSetting::Bind(Binder& binder) {
-    BIND(BtnClose, TogYinYue, TogYinXiao, TogShowHead, Btn_Rank, Btn_Activate, btnDebug, DebugPanel);
+    BIND(BtnClose, TogYinYue, TogYinXiao, TogShowHead);
+    binder.Optional(Btn_Rank, "Btn_Rank");
+    binder.Optional(Btn_Activate, "Btn_Activate");
+    binder.Optional(btnDebug, "btnDebug");
+    if (btnDebug) BIND(DebugPanel);
 }
 
 void GameSetting::Awake() {
@@ -32,15 +36,15 @@ void GameSetting::Awake() {
     TogYinYue->OnChange(this, &GameSetting::OnYinYueValueChange);
     TogYinXiao->OnChange(this, &GameSetting::OnYinXiaoValueChange);
     TogShowHead->OnChange(this, &GameSetting::OnShowHead);
-    Btn_Rank->OnClick(this, &GameSetting::OnClick_Rank);
-    Btn_Activate->OnClick(this, &GameSetting::OnClick_Activate);
-    btnDebug->OnClick(this, &GameSetting::OnDebugClick);
+    if (Btn_Rank) Btn_Rank->OnClick(this, &GameSetting::OnClick_Rank);
+    if (Btn_Activate) Btn_Activate->OnClick(this, &GameSetting::OnClick_Activate);
+    if (btnDebug) btnDebug->OnClick(this, &GameSetting::OnDebugClick);
 }
 
 void GameSetting::OnEnable() {
     FollowVolume(*TogYinYue, "AudioMusic");
     FollowVolume(*TogYinXiao, "AudioYinXiao");
-    TogShowHead->SetOnQuietly(Data().bIsShowHead);
+    TogShowHead->SetOn(Data().bIsShowHead);
     HoldPause();
 }
 
@@ -56,13 +60,12 @@ void GameSetting::OnYinYueValueChange(bool on) {
 }
 
 void GameSetting::OnYinXiaoValueChange(bool on) {
+    PlayClick();
     MusicHelper::GetInstance().SetAudioYinXiao(on);
     AudioManager::Instance->SetAudioMusic(on);
-    PlayClick();
 }
 
 void GameSetting::OnShowHead(bool on) {
-    PlayClick();
     Data().bIsShowHead = on;
     Game::Current().Prefs().SetInt("ShowHead", on ? 1 : 0);
 }
@@ -74,7 +77,6 @@ void GameSetting::OnClick_Rank() {
 }
 
 void GameSetting::OnClick_Activate() {
-    PlayClick();
     LoginUI::Instance->mActivateView->SetActive(true);
 }
 

@@ -67,6 +67,35 @@ void BookChapter(const GuideData& step) {
     Saves().Save_locality_Data();
 }
 
+// What the page's buttons do before it is passed.
+void OnClick_Next() {
+    PlayClick();
+}
+
+void OnClicl_Ok() {
+    ListingView::Instance->OnClick_OK();
+}
+
+void OnClick_PaiQian() {
+    MainView::Instance->OnClick_PaiQian01();
+}
+
+void OnClick_Depoly() {
+    DispatchView::Instance->OnClick_Deploy();
+}
+
+void OnClick_Go() {
+    DispatchView::Instance->OnClick_Go();
+}
+
+void OnClick_Guanli() {
+    MainView::Instance->OnClick_GuanLi();
+}
+
+void OnClick_Up() {
+    StaffWindow().OnLevelUpClick();
+}
+
 }  // namespace
 
 void GuideBg::Bind(Binder& binder) {
@@ -90,13 +119,13 @@ void GuideBg::Awake() {
             Pass();
         });
     };
-    press(*Btn_Next, PlayClick);
-    press(*Btn_OK, [] { ListingView::Instance->OnClick_OK(); });
-    press(*Btn_PaiQian, [] { MainView::Instance->OnClick_PaiQian01(); });
-    press(*Btn_Deploy, [] { DispatchView::Instance->OnClick_Deploy(); });
-    press(*Btn_Go, [] { DispatchView::Instance->OnClick_Go(); });
-    press(*Btn_Guanli, [] { MainView::Instance->OnClick_GuanLi(); });
-    press(*Btn_LevelUp, [] { StaffWindow().OnLevelUpClick(); });
+    press(*Btn_Next, OnClick_Next);
+    press(*Btn_OK, OnClicl_Ok);
+    press(*Btn_PaiQian, OnClick_PaiQian);
+    press(*Btn_Deploy, OnClick_Depoly);
+    press(*Btn_Go, OnClick_Go);
+    press(*Btn_Guanli, OnClick_Guanli);
+    press(*Btn_LevelUp, OnClick_Up);
 }
 
 void GuideBg::OnEnable() {
@@ -189,7 +218,7 @@ Button* GuideBg::OverlayButton() const {
 
 void GuideBg::Pass() {
     const GuideData& step = Step();
-    SetActive(false);
+    GuideManager::Instance().Show_Close(Guide_ID);
     BookChapter(step);
     if (step.Delay != 0) {
         GuideUi::Instance->Star_Next(step.Next, DelaySeconds(step));

@@ -16,6 +16,9 @@ namespace {
 
 using enum GuideStepType;
 
+// The light takes this long to close in, and the click delay counts from then.
+constexpr float kArrivalSeconds = 0.2f;
+
 std::string_view PickLabel(GuideStepType type) {
     return type == PickArcher ? "选择弓箭手" : type == PickThrower ? "选择投手" : "选择盾卫";
 }
@@ -35,7 +38,7 @@ void GuideBtn::Init(const GuideData& step, Node& target) {
     if (IsPickStep(step)) Txt_Occupation->SetText(PickLabel(TypeOf(step)));
 
     Btn_Guide->OnClick(this, &GuideBtn::OnClick_Btn);
-    AfterReal(ClickDelaySeconds(step), [this] { Btn_Guide->SetInteractable(true); });
+    AfterReal(kArrivalSeconds + ClickDelaySeconds(step), [this] { Btn_Guide->SetInteractable(true); });
 }
 
 void GuideBtn::OnClick_Btn() {

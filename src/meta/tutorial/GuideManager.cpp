@@ -25,16 +25,18 @@ constexpr int kKillsBeforeMoralePage = 3;
 }  // namespace
 
 void GuideManager::Generate_Guide(Node& Parent) {
-    for (const GuideData& row : Data().mGuide.Sheet1) {
-        auto& page = Instantiate<GuideBg>("Prefabs/GuideBg", Parent);
-        page.Init(row.ID);
-        Temp_GuideList.emplace_back(&page);
-    }
+    for (const GuideData& row : Data().mGuide.Sheet1) Genrerate_Guide_Bg(row.ID, Parent);
 }
 
-void GuideManager::Show_Guide_Bg(int ID) {
+void GuideManager::Genrerate_Guide_Bg(int GuideID, Node& Parent) {
+    auto& page = Instantiate<GuideBg>("Prefabs/GuideBg", Parent);
+    page.Init(GuideID);
+    Temp_GuideList.emplace_back(&page);
+}
+
+void GuideManager::SetShown(int ID, bool shown) {
     for (GuideBg* page : Temp_GuideList) {
-        if (page->Guide_ID == ID) page->SetActive(true);
+        if (page->Guide_ID == ID) page->SetActive(shown);
     }
 }
 

@@ -15,8 +15,9 @@ class GuideManager : public Singleton<GuideManager> {
 public:
     // One hidden page for every row of the guide table.
     void Generate_Guide(Node& Parent);
-    // Does nothing for an id that no page has.
-    void Show_Guide_Bg(int ID);
+    // Both do nothing for an id that no page has.
+    void Show_Guide_Bg(int ID) { SetShown(ID, true); }
+    void Show_Close(int ID) { SetShown(ID, false); }
     // Opens the first unfinished chapter, unless a page is already up.
     void SetNode_Action();
     // The night's third kill brings up the page on morale.
@@ -30,5 +31,8 @@ public:
     bool Is_First_Fly = false;           // the next morale pickup fills the bar
 
 private:
+    void Genrerate_Guide_Bg(int GuideID, Node& Parent);
+    void SetShown(int ID, bool shown);
+
     std::vector<Handle<GuideBg>> Temp_GuideList;
 };

@@ -23,11 +23,12 @@ void BuildingCard::ShowLevel(const Row& now) {
 
 void BuildingCard::OnUpgraded() {
     EventManager::Instance().TriggerEvent(event_);
+    ApplyLevel();
     MusicHelper::GetInstance().PlayEffect(Config::ShengJi);
     // Its sparks fly at each showing.
     Celebration->SetActive(false);
     Celebration->SetActive(true);
-    Saves().Save_locality_Data();
+    if (SavesAtOnce()) Saves().Save_locality_Data();
 }
 
 void BuildingCard::OnRefused() {

@@ -4,7 +4,7 @@
 
 #include "meta/upgrades/UpgradeCard.h"
 
-// A card of the building window: its upgrades are announced, celebrated and saved.
+// A card of the building window: its upgrades are announced and celebrated.
 class BuildingCard : public UpgradeCard {
 public:
     void Bind(Binder& binder) override;
@@ -18,10 +18,14 @@ protected:
         : UpgradeCard(buildingId, maxLevel), event_(event) {}
 
     void ShowLevel(const Row& now);
+    // Changes whatever does not read the level afresh by itself.
+    virtual void ApplyLevel() {}
+    virtual bool SavesAtOnce() const { return true; }
+
+private:
     void OnUpgraded() override;
     void OnRefused() override;
 
-private:
     std::string_view event_;
     Handle<Text> Text_Level;
     Handle<Node> MaximumNote, Celebration;

@@ -54,9 +54,8 @@ void ChaoShiUp::ShowFigures(const Row& now, const Row& next) {
     ShowGain(*Text_Next_PersonnelLimit, kGain, now.PersonnelLimit, next.PersonnelLimit);
 }
 
-void ChaoShiUp::OnUpgraded() {
+void ChaoShiUp::ApplyLevel() {
     Market().CustomerNum = CurrentRow().NumberOfCustomers;
     YingYe::instance->QuickenTo(static_cast<float>(Market().CustomerNum));
     for (HuoJIaItem* shelf : MainView::Instance->ItemPanel->GetAll<HuoJIaItem>()) shelf->IiniData();
-    BuildingCard::OnUpgraded();
 }

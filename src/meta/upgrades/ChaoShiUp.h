@@ -12,7 +12,7 @@ public:
 private:
     int& Level() const override;
     void ShowFigures(const Row& now, const Row& next) override;
-    void OnUpgraded() override;
+    void ApplyLevel() override;
 
     Handle<Text> Text_Attack, Text_Defense, Text_AttackSpeed, Text_MonsertNum, Text_CustomerNum, Text_PersonnelLimit;
     Handle<Text> Text_Buy_Desire, Text_Buy_Price;

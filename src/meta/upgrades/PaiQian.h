@@ -12,6 +12,8 @@ public:
 private:
     int& Level() const override;
     void ShowFigures(const Row& now, const Row& next) override;
+    // The level and its price go out together with the next save.
+    bool SavesAtOnce() const override { return false; }
 
     Handle<Text> Text_Regression, Text_Item, Text_Special_Item;
     Handle<Text> Text_Next_Regression, Text_Next_Item, Text_Next_Special_Item;

@@ -2,6 +2,8 @@
 
 #include "core/BuildSettings.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/save/OnlineSaveMark.h"
+#include "core/tables/DataManager.h"
 #include "engine/Game.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
@@ -15,6 +17,14 @@ constexpr std::string_view kServerUserIdKey = "user_id";
 
 std::string Player() {
     return LocalDataMgr::Get_TapID();
+}
+
+// Until a login has been answered, the server may keep a game that this device has never seen. The test account never
+// logs in, and has nothing to lose.
+bool MayReplaceOnlineSave() {
+    Game& game = Game::Current();
+    if (game.Prefs().HasKey(kOnlineSaveConsideredKey)) return true;
+    return Data().bIsNoSDK && Player() == game.Own<BuildSettings>().test_account_id;
 }
 
 }  // namespace
@@ -38,8 +48,10 @@ void NetManager::TapLogin(const std::string& strTapBack, Handler callback, const
 }
 
 void NetManager::SaveGameDate(Handler callback) {
-    const PosGameDate request{"SaveGameData", {Saves().MarketJson(), Player(), Market().CurrentDay}};
-    PostMsg(ToJson(request), std::move(callback));
+    if (!MayReplaceOnlineSave()) return Log::Warning("Nothing is uploaded before the first login has been answered");
+    std::string msg = ToJson(PosGameDate{"SaveGameData", {Saves().MarketJson(), Player(), Market().CurrentDay}});
+    Log::Info("{}", msg);
+    PostMsg(std::move(msg), std::move(callback));
 }
 
 void NetManager::SetArea(int Area) {
@@ -89,7 +101,7 @@ void NetManager::SetUseId(const std::string& ID) {
 void NetManager::PostMsg(std::string msg, Handler callback, bool carriesToken) {
     const Secrecy secrecy = carriesToken ? Secrecy::Secret : Secrecy::Open;
     if (!carriesToken) Log::Info("msg:{}", msg);
-    Log::Info("发送 URL：{}", _url);
+    Log::Info("发送 URL：{}", Loggable(_url));
     if (!carriesToken) Log::Info("发送内容：{}", msg);
 
     HttpRequest request{.url = _url, .body = std::move(msg), .headers = {kJsonContentType}};

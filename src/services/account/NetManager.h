@@ -16,7 +16,7 @@ public:
 
     void Login(const std::string& ID, Handler callback);
     void TapLogin(const std::string& strTapBack, Handler callback, const std::string& UserID);
-    // Uploads the main save record.
+    // Uploads the main save record, unless the online save has yet to be considered.
     void SaveGameDate(Handler callback = {});
     void SetArea(int Area);
     // Sends RankManager's Play_Name.

@@ -15,6 +15,10 @@ inline constexpr const char* kOk = "OK";
 inline constexpr const char* kNameViolation = "Name Violation";
 inline constexpr const char* kNameRepeat = "Name Repeat";
 inline constexpr const char* kCodeInvalid = "Redeem Code Invalid";
+
+inline bool IsError(const std::string& code) {
+    return !code.empty() && code != kOk;
+}
 }  // namespace ErrorCode
 
 template <class Data>

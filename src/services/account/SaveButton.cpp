@@ -1,6 +1,5 @@
 #include "services/account/SaveButton.h"
 
-#include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
 #include "engine/layout/Binder.h"
@@ -25,7 +24,6 @@ void SaveButton::OnEnable() {
 }
 
 void SaveButton::OnClick_Save() {
-    PlayClick();
     Saves().SaveTotal([](const std::string&) { ShowToast("存档上传云端成功"); });
     btnSave->SetInteractable(false);
     AfterReal(kRestSeconds, [this] { btnSave->SetInteractable(true); });

@@ -67,8 +67,7 @@ void ActivateManager::UseRedeemCodeMsg(const std::string& reply) {
 
     const auto& [errorCode, gifts] = *answer->data;
     Log::Info("{}", errorCode);
-    const bool isError = !errorCode.empty() && errorCode != ErrorCode::kOk;
-    const bool refused = errorCode == ErrorCode::kCodeInvalid || (isError && gifts.empty());
+    const bool refused = errorCode == ErrorCode::kCodeInvalid || (ErrorCode::IsError(errorCode) && gifts.empty());
     ActivateView::Instance->Txt_Content->SetActive(refused);
     if (refused) return;
 

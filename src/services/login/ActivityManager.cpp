@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "services/login/ActivityShow.h"
 
-void ActivityManager::ShowNext() {
-    if (index < lstImagPaths.size()) Show(index++);
+void ActivityManager::Init() {
+    if (index < lstImagPaths.size() && LoginUI::Instance->IsShown()) Show(index++);
 }
 
 void ActivityManager::Show(size_t banner) const {

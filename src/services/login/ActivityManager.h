@@ -8,8 +8,8 @@
 // The maker's banners, each shown once, one after another.
 class ActivityManager : public Singleton<ActivityManager> {
 public:
-    // Does nothing after the last.
-    void ShowNext();
+    // Shows the next banner, if there is one and the title screen is still up.
+    void Init() override;
 
     std::vector<std::string> lstImagPaths;
     std::vector<std::string> lstUrls;  // the page that each picture opens

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/audio/MusicHelper.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Picture.h"
 #include "engine/layout/Binder.h"
@@ -26,9 +25,8 @@ void ActivityShow::Bind(Binder& binder) {
 void ActivityShow::Awake() {
     btnImg->OnClick([this] { Game::Current().Own<Desktop>().OpenUrl(link_); });
     close->OnClick([this] {
-        PlayClick();
         SetActive(false);
-        ActivityManager::Instance().ShowNext();
+        ActivityManager::Instance().Init();
     });
 }
 

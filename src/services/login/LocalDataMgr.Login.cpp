@@ -59,7 +59,7 @@ void LocalDataMgr::MakerLoginCallBack(const std::string& reply) {
     bIsServerOpen = login->status == kMakerSuccess && login->data;
     bIsRealCheckAccept = bIsServerOpen && login->data->need_real_name != 1;
     if (!bIsServerOpen) {
-        Log::Warning("{}", login->msg);
+        Log::Warning("{}", Loggable(login->msg));
         return title.LOGINMASK->At<Text>("Txt_Status").SetText("服务器暂未开放\n请稍后重新打开游戏");
     }
 
@@ -78,7 +78,7 @@ void LocalDataMgr::MakerActivityJump(const std::string& reply) {
         banners.lstImagPaths.push_back(activity.img_url);
         banners.lstUrls.push_back(activity.jump_url);
     }
-    banners.ShowNext();
+    banners.Init();
 }
 
 void LocalDataMgr::Login_CallBack(const std::string& reply) {
@@ -87,6 +87,8 @@ void LocalDataMgr::Login_CallBack(const std::string& reply) {
     if (!login || !login->data) return;
 
     const MyDataObject& account = *login->data;
+    // A refusal says nothing of the account; taking it for a new one would give up the online save for good.
+    if (ErrorCode::IsError(account.error_code) && account.userid.empty() && account.game_data.empty()) return;
     NetManager::Instance->SetUseId(account.userid);
     LoginUI::Instance->SetFree_Ads(account.ads_free);
     Login_Data(account.game_data);

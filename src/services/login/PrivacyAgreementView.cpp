@@ -5,9 +5,13 @@
 #include "core/save/LocalDataMgr.h"
 #include "engine/layout/Binder.h"
 #include "engine/platform/Desktop.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 
 namespace {
+
+// The maker gives its id while the dialog is still up, so the id alone does not say that the player has agreed.
+constexpr std::string_view kUnansweredKey = "AgreementPending";
 
 void LinkTo(Button& button, std::string page) {
     button.OnClick([page = std::move(page)] {
@@ -32,10 +36,14 @@ void PrivacyAgreementView::Awake() {
     });
     Btn_OK->OnClick([this] {
         PlayClick();
+        Game::Current().Prefs().DeleteKey(kUnansweredKey);
         SetActive(false);
     });
 }
 
 void PrivacyAgreementView::Start() {
-    if (!Saves().NeedsMakerLogin() || LocalDataMgr::MakerUserID() != 0) SetActive(false);
+    Preferences& prefs = Game::Current().Prefs();
+    const bool hasAgreed = LocalDataMgr::MakerUserID() != 0 && !prefs.HasKey(kUnansweredKey);
+    if (hasAgreed || !Saves().NeedsMakerLogin()) return SetActive(false);
+    prefs.SetInt(kUnansweredKey, 1);
 }

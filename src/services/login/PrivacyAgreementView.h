@@ -4,7 +4,7 @@
 
 class Button;
 
-// The agreement that a player sees until the maker knows them.
+// The agreement that a player sees until they have accepted it and the maker knows them.
 class PrivacyAgreementView : public Component {
 public:
     void Bind(Binder& binder) override;

@@ -40,12 +40,13 @@ void GetRequest(EM_MakerMsgType kind, const std::vector<Parameter>& parameters, 
 
     const std::string address = settings.maker_url + std::string(kPaths[static_cast<size_t>(kind)]);
     Log::Info("msg:{}", loggedQuery);
-    Log::Info("发送 URL：{}{}", address, loggedQuery);
-    game.Http().Send({.url = address + query, .headers = {kJsonContentType}},
-                     [secrecy, callback = std::move(callback)](const HttpReply& reply) {
-                         LogReply(reply, secrecy);
-                         if (callback) callback(reply.body);
-                     });
+    game.Http().Send(
+        {.url = address + query, .headers = {kJsonContentType}},
+        [loggedUrl = address + loggedQuery, secrecy, callback = std::move(callback)](const HttpReply& reply) {
+            Log::Info("发送 URL：{}", loggedUrl);
+            LogReply(reply, secrecy);
+            if (callback) callback(reply.body);
+        });
 }
 
 std::string StoredUserId() {
@@ -57,7 +58,7 @@ std::string StoredUserId() {
 void MakerSDK::Awake() {
     Instance = this;
     UserId = StoredUserId();
-    Log::Info("{}", UserId);
+    if (UserId != "0") Log::Info("{}", UserId);
 }
 
 void MakerSDK::Start() {

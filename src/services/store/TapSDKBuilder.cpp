@@ -10,6 +10,7 @@
 #include "engine/Game.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "services/Exchange.h"
 #include "services/store/StorePlatform.h"
 
 namespace {
@@ -31,7 +32,7 @@ Action AtMostOnce(Action action) {
 
 void LogProfile(const Action& onFailure) {
     Store().FetchProfile([onFailure](const Answer& profile) {
-        if (!profile.error) return Log::Info("TapTap 登录成功 profile: {}", profile.value);
+        if (!profile.error) return Log::Info("TapTap 登录成功 profile: {}", Loggable(profile.value));
         if (onFailure) onFailure();
     });
 }
@@ -54,7 +55,7 @@ void TapSDKBuilder::Init(Action callBack) {
 void TapSDKBuilder::LoginByTapAppAsync(Action callBack, Action onFailure) {
     Store().Login([callBack = std::move(callBack), onFailure = std::move(onFailure)](const Answer& user) {
         if (user.error) {
-            Log::Info("encounter exception:{} message:{}", user.error->code, user.error->message);
+            Log::Info("encounter exception:{} message:{}", user.error->code, Loggable(user.error->message));
             if (user.error->code == StorePlatform::kLoginCancelled) return Log::Info("登录取消");
         } else {
             LocalDataMgr::Login_Data_UserId(user.value);

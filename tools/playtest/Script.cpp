@@ -1,7 +1,9 @@
 #include "playtest/Script.h"
 
 #include <charconv>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +79,14 @@ std::string Answer(Play& play, std::string_view line) {
 }
 
 }  // namespace
+
+std::string ReadFile(const std::string& name) {
+    std::ifstream file(name);
+    if (!file) throw PlayFailure("cannot read " + name);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 void RequireNoErrors() {
     const std::vector<std::string> errors = Log::TakeErrors();

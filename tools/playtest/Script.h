@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 class Play;
 
@@ -13,3 +14,6 @@ void RunScript(Play& play, std::istream& lines, std::ostream& answers);
 
 // Throws PlayFailure when the log has error lines that nobody has taken.
 void RequireNoErrors();
+
+// The whole of a script, route or save; throws PlayFailure when it cannot be read.
+std::string ReadFile(const std::string& name);

@@ -1,5 +1,4 @@
 #include <csignal>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -17,14 +16,6 @@
 #include "playtest/tour/Tour.h"
 
 namespace {
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream file(name);
-    if (!file) throw PlayFailure("cannot read " + name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 void PlayScript(const PlayOptions& options, const std::string& name) {
     std::istringstream file(name == "-" ? "" : ReadFile(name));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -26,12 +25,6 @@ fs::path InProject(const fs::path& path) {
     return PROJECT_DIR / path;
 }
 
-std::string Contents(const fs::path& path) {
-    std::ifstream file(path);
-    if (!file) throw PlayFailure("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 std::pair<std::string_view, std::string_view> FirstWordAndRest(std::string_view line) {
     const size_t space = line.find(' ');
     return {line.substr(0, space), space == std::string_view::npos ? "" : line.substr(space + 1)};
@@ -40,7 +33,7 @@ std::pair<std::string_view, std::string_view> FirstWordAndRest(std::string_view 
 std::string SaveFrom(std::string_view arguments) {
     const auto [name, changes] = FirstWordAndRest(arguments);
     if (name.empty()) return "";
-    auto save = nlohmann::ordered_json::parse(Contents(InProject(fmt::format("tests/play/saves/{}.json", name))));
+    auto save = nlohmann::ordered_json::parse(ReadFile(InProject(fmt::format("tests/play/saves/{}.json", name))));
     if (!changes.empty()) save.merge_patch(nlohmann::ordered_json::parse(changes));
     return save.dump();
 }
@@ -79,7 +72,7 @@ void Tour::Run(const std::vector<std::string>& only) {
         for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().stem());
     }
     for (const std::string& name : names) {
-        const std::string route = Contents(folder / (name + ".route"));
+        const std::string route = ReadFile(folder / (name + ".route"));
         for (const char* save : {"early", "late"}) {
             const std::string filledIn = std::regex_replace(route, std::regex("\\$save"), save);
             Follow(filledIn == route ? name : fmt::format("{} ({})", name, save), filledIn);
@@ -87,7 +80,8 @@ void Tour::Run(const std::vector<std::string>& only) {
         }
     }
     for (const auto& [name, where] : sights_) {
-        if (only.empty() && !seen_.contains(name)) problems_.push_back(fmt::format("{}: {} was never shown", where, name));
+        if (only.empty() && !seen_.contains(name))
+            problems_.push_back(fmt::format("{}: {} was never shown", where, name));
     }
 }
 
@@ -162,7 +156,8 @@ void Tour::Picture(std::string_view arguments) {
 bool Tour::PlayOn(float seconds, std::string_view goal) {
     for (; seconds > 0; seconds -= kSecondsBetweenLooks) {
         if (!goal.empty() && Playing().CanTap(goal)) return true;
-        const auto inTheWay = std::ranges::find_if(interruptions_, [this](auto& name) { return Playing().CanTap(name); });
+        const auto inTheWay =
+            std::ranges::find_if(interruptions_, [this](auto& name) { return Playing().CanTap(name); });
         if (inTheWay != interruptions_.end()) play_->Tap(*inTheWay);
         Playing().Wait(kSecondsBetweenLooks);
     }

@@ -25,13 +25,14 @@ constexpr int kMonstersWorthBlast = 8;  // in among the defenders
 constexpr int kDearestUpgradeBeforeSaving = 40;
 constexpr int kPickupsWorthTap = 4;
 
-// Damage first, then the shop's gun and the guards; any other comes last.
-constexpr std::array kFavouriteBuffs{25, 24, 10, 28, 2, 11, 26, 27, 13, 14, 8, 23, 9, 19, 5, 4, 6, 7, 21, 15, 3};
+// A wall that holds, then damage; any that is not listed comes last.
+constexpr std::array kFavouriteBuffs{15, 17, 25, 10, 8,  28, 24, 19, 21, 3, 11, 26,
+                                     2,  14, 13, 22, 16, 27, 9,  23, 5,  4, 6,  7};
 
-// Guards in front, throwers behind them, archers at the back, and each row from the middle outwards.
-constexpr std::array kGuardSlots{2, 1, 3, 0, 4, 7, 6, 8, 5, 9, 12, 11, 13, 10, 14};
-constexpr std::array kThrowerSlots{7, 6, 8, 5, 9, 12, 11, 13, 10, 14, 2, 1, 3, 0, 4};
-constexpr std::array kArcherSlots{12, 11, 13, 10, 14, 7, 6, 8, 5, 9, 2, 1, 3, 0, 4};
+// Guards in front, throwers behind them and archers at the back, spread out so that nothing walks past on a flank.
+constexpr std::array kGuardSlots{2, 0, 4, 1, 3, 7, 5, 9, 6, 8, 12, 10, 14, 11, 13};
+constexpr std::array kThrowerSlots{6, 8, 5, 9, 7, 12, 10, 14, 11, 13, 2, 0, 4, 1, 3};
+constexpr std::array kArcherSlots{10, 14, 12, 11, 13, 7, 5, 9, 6, 8, 2, 0, 4, 1, 3};
 
 const NightPanelUI& Night() {
     return *NightPanelUI::Instance;

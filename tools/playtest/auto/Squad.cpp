@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr float kMonstersInSplash = 1.6f;
-constexpr float kHitPointsPerStrength = 8;
+constexpr float kMonstersInSplash = 1.8f;
+constexpr float kHitPointsPerStrength = 14;
 // Each further member of a role counts for this much of the one before.
-constexpr float kNextShooter = 0.85f, kNextGuard = 0.6f;
+constexpr float kNextShooter = 0.85f, kNextGuard = 0.88f;
 constexpr int kPlacesFromMorale = 3;
 // Even a player set on one kind needs the others until it has hired enough of its own.
 constexpr int kLastDayOfMakingDo = 7;

@@ -108,7 +108,12 @@ std::optional<Wish> NextWish(const Habits& habits) {
     if (!squad.empty()) WishForNotices(wishes, squad);
 
     if (wishes.empty()) return std::nullopt;
-    return std::ranges::min(wishes, {}, &Wish::reluctance);
+    std::ranges::stable_sort(wishes, {}, &Wish::reluctance);
+    // While it waits for materials, the coins that its first wish can spare need not lie idle.
+    const int spare = market.MarketCoin - wishes.front().coins;
+    const auto meanwhile =
+        std::ranges::find_if(wishes, [&](const Wish& wish) { return wish.materials == 0 && wish.coins <= spare; });
+    return wishes.front().Affordable() || meanwhile == wishes.end() ? wishes.front() : *meanwhile;
 }
 
 std::shared_ptr<YuanGongInfo> WhoMakesRoom(const Habits& habits) {

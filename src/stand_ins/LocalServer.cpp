@@ -23,7 +23,7 @@ LocalServer::LocalServer(std::function<Response(const Request&)> answer)
                                           in.get_header_value("Content-Type"),
                                           in.body});
         out.status = response.status;
-        out.set_content(response.body, response.contentType.c_str());
+        out.set_content(response.body, response.contentType);
     };
     server_->Get(".*", handler).Post(".*", handler);
     server_->new_task_queue = [] { return new httplib::ThreadPool(1); };

@@ -11,6 +11,7 @@
 #include "engine/base/Format.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/Monkey.h"
+#include "playtest/auto/AutoPlayer.h"
 #include "support/Mutations.h"
 #include "support/PlayTest.h"
 
@@ -31,7 +32,8 @@ protected:
         return Saves().MarketJson();
     }
 
-    RandomGenerator random{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed()) * (Rounds(1) > 1)};
+    RandomGenerator random{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed()) *
+                           (Rounds(1) > 1)};
 };
 
 }  // namespace
@@ -42,8 +44,7 @@ TEST_F(EnduranceTest, TheSameSeedAndTapsGiveTheSameGame) {
         options.app.game.seed = seed;
         options.app.game.wallClock = [] { return 1'800'000'000; };
         Launch(options);
-        play->Tap("BtnLogin");
-        Monkey(*play, 5).Run(300);
+        AutoPlayer(*play).PlayRun(2);
         return Saves().MarketJson();
     };
     const std::string first = playOut(11);
@@ -57,7 +58,8 @@ TEST_F(EnduranceTest, AKillAtAnyMomentLeavesAWholeSaveAtMostFiveSecondsOld) {
     options.app.game.dataDir = folder.Path();
     Launch(options);
     options.save.clear();
-    auto* clock = new (mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<float>;
+    auto* clock =
+        new (mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<float>;
 
     for (int round = 0; round < Rounds(4); ++round) {
         const float before = *clock = Market().WorldTiem;
@@ -111,7 +113,8 @@ TEST_F(EnduranceTest, AMutatedTableStopsTheStartClearlyOrPlaysOn) {
     options.app.game.assetDir = copy.Path();
 
     for (int round = 0; round < Rounds(12); ++round) {
-        std::filesystem::copy(assets / "tables", copy.Path() / "tables", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(assets / "tables", copy.Path() / "tables",
+                              std::filesystem::copy_options::overwrite_existing);
         const auto& table = tables[random.Range(0, static_cast<int>(tables.size()))];
         const Mutation mutation = MutateCsv(Contents(table), random);
         SCOPED_TRACE(table.filename().string() + ": " + mutation.description);
@@ -123,7 +126,8 @@ TEST_F(EnduranceTest, AMutatedTableStopsTheStartClearlyOrPlaysOn) {
             EXPECT_THAT(error.what(), testing::HasSubstr(".csv"));
         } catch (const PlayFailure& failure) {
             // A broken reference shows when it is followed, as an error line.
-            EXPECT_THAT(failure.what(), testing::AnyOf(testing::HasSubstr("the log has an error"), testing::HasSubstr("would not load")));
+            EXPECT_THAT(failure.what(), testing::AnyOf(testing::HasSubstr("the log has an error"),
+                                                       testing::HasSubstr("would not load")));
         }
         Log::TakeErrors();
     }
@@ -132,8 +136,9 @@ TEST_F(EnduranceTest, AMutatedTableStopsTheStartClearlyOrPlaysOn) {
 class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(MonkeyTest, FindsNoErrorAndNoDeadEnd) {
-    const std::string saves[] = {"", PastTutorial(R"("CurrentDay": 1)"),
-                                 PastTutorial(R"("CurrentDay": 1, "MarketLevel": 40, "MarketCoin": 9000000, "MarketCaiLiao": 900000)")};
+    const std::string saves[] = {
+        "", PastTutorial(R"("CurrentDay": 1)"),
+        PastTutorial(R"("CurrentDay": 1, "MarketLevel": 40, "MarketCoin": 9000000, "MarketCaiLiao": 900000)")};
     PlayOptions options = Offline(saves[GetParam()]);
     options.app.noSdk = GetParam() != 0;
     Launch(options);

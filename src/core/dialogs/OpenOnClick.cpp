@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 
-void OpenOnClick(Button& button, Handle<Node> window) {
+void OpenOnClick(Button& button, const Handle<Node>& window) {
     button.OnClick([window] {
         PlayClick();
         window->SetActive(true);

@@ -6,4 +6,4 @@ class Button;
 class Node;
 
 // Makes the button click and show the window.
-void OpenOnClick(Button& button, Handle<Node> window);
+void OpenOnClick(Button& button, const Handle<Node>& window);

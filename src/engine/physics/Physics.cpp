@@ -74,7 +74,7 @@ private:
     struct Touch {
         bool entered;
         std::uint64_t first, second;
-        auto operator<=>(const Touch&) const = default;
+        auto operator<=>(const Touch&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
     };
 
     static const Body& BodyOf(b2Fixture* fixture) {

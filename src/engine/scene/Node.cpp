@@ -50,7 +50,7 @@ Node& Node::At(std::string_view path) const {
 }
 
 std::string Node::Path() const {
-    const std::string above = parent_ ? parent_->Path() : "";
+    std::string above = parent_ ? parent_->Path() : "";
     if (name.empty()) return above;
     return above.empty() ? name : above + "/" + name;
 }

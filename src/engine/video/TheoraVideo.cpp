@@ -30,11 +30,13 @@ std::vector<Packet> ReadPackets(const std::filesystem::path& file) {
     while (input) {
         input.read(ogg_sync_buffer(&sync, kReadBytes), kReadBytes);
         ogg_sync_wrote(&sync, input.gcount());
-        for (ogg_page page; const int found = ogg_sync_pageout(&sync, &page);) {
+        ogg_page page;
+        for (int found = 0; (found = ogg_sync_pageout(&sync, &page)) != 0;) {
             if (found < 0) continue;
             if (packets.empty() && ogg_page_bos(&page)) ogg_stream_reset_serialno(&stream, ogg_page_serialno(&page));
             ogg_stream_pagein(&stream, &page);
-            for (ogg_packet packet; const int whole = ogg_stream_packetout(&stream, &packet);) {
+            ogg_packet packet;
+            for (int whole = 0; (whole = ogg_stream_packetout(&stream, &packet)) != 0;) {
                 if (whole > 0) packets.emplace_back(packet.packet, packet.packet + packet.bytes);
             }
         }

@@ -8,7 +8,7 @@
 
 namespace {
 
-void ShowWith(Toggle& tab, Handle<Node> card) {
+void ShowWith(Toggle& tab, const Handle<Node>& card) {
     tab.OnChange([card](bool on) {
         PlayClick();
         card->SetActive(on);

@@ -63,9 +63,10 @@ BattleItem& JianZaoButton::Place(std::shared_ptr<YuanGongInfo> member) {
 
     auto& defender = LoadedObject::GetObject<BattleItem>(TemplateOf(member->atkType), GetNode());
     defender.SetNameHpInfo(member, Index());
-    roster.BattleYuanGong.emplace(KeyOf(Index()), member);
     roster.lstBatlleItems.emplace_back(&defender);
-    roster.UpDate_List_Item(member->ID);
+    const int id = member->ID;
+    roster.BattleYuanGong.emplace(KeyOf(Index()), std::move(member));
+    roster.UpDate_List_Item(id);
     roster.DropPick();
     NightPanelUI::Instance->UpdateTaMaxNum();
     Buff_Add(defender);

@@ -23,6 +23,11 @@ std::string Contents(const std::filesystem::path& file) {
     return text.str();
 }
 
+void WriteTable(const TemporaryFolder& assets, const std::filesystem::path& original, const std::string& text) {
+    create_directories(assets.Path() / "tables");
+    std::ofstream(assets.Path() / "tables" / original.filename()) << text;
+}
+
 class EnduranceTest : public PlayTest {
 protected:
     // A save with something in most of its lists.
@@ -111,16 +116,17 @@ TEST_F(EnduranceTest, AMutatedTableStopsTheStartClearlyOrPlaysOn) {
     std::ranges::sort(tables);
     PlayOptions options = Offline(save);
     options.app.game.assetDir = copy.Path();
+    int started = 0;
 
     for (int round = 0; round < Rounds(12); ++round) {
-        std::filesystem::copy(assets / "tables", copy.Path() / "tables",
-                              std::filesystem::copy_options::overwrite_existing);
+        for (const auto& original : tables) WriteTable(copy, original, Contents(original));
         const auto& table = tables[random.Range(0, static_cast<int>(tables.size()))];
         const Mutation mutation = MutateCsv(Contents(table), random);
         SCOPED_TRACE(table.filename().string() + ": " + mutation.description);
-        std::ofstream(copy.Path() / "tables" / table.filename()) << mutation.text;
+        WriteTable(copy, table, mutation.text);
         try {
             Launch(options);
+            ++started;
             Monkey(*play, random.Next()).Run(40);
         } catch (const FatalError& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(".csv"));
@@ -131,6 +137,7 @@ TEST_F(EnduranceTest, AMutatedTableStopsTheStartClearlyOrPlaysOn) {
         }
         Log::TakeErrors();
     }
+    EXPECT_GT(started, 0);
 }
 
 class MonkeyTest : public PlayTest, public testing::WithParamInterface<int> {};

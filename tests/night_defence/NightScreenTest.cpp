@@ -70,6 +70,16 @@ TEST_F(NightScreen, ASecondFreezeRunsFromItsOwnPressAndASlowLasts) {
     EXPECT_NEAR(monster.Position().y, frozenAt - 0.5f, 0.05f);
 }
 
+TEST_F(NightScreen, AMonsterSlowedAndShovedAgainAndAgainStillReachesTheShop) {
+    MonsterCtr& monster = Spawn({0, 900}, 100, 1);
+    for (int time = 0; time < 20; ++time) {
+        monster.SlowDown();
+        monster.Shove({0, 200}, 0.1f);
+        play->Wait(0.2f);
+    }
+    EXPECT_TRUE(play->WaitFor([] { return Market().CurrentMarketHp < Market().MaxHp; }, 120));
+}
+
 TEST_F(NightScreen, UpgradesRunPastTheirTableAndLastOneNight) {
     const std::vector<SkillLevelData>& rows = Data().mSkillLevel.Sheet1;
     int cost = 2 * rows.back().FristConsume, gain = 2 * rows.back().positionOne;

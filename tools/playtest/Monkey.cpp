@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kMostTapsWithoutProgress = 4000;
 constexpr float kLongestWithoutControls = 40;
+constexpr float kLongestHandsOff = 600;
 constexpr size_t kMovesRemembered = 30;
 constexpr std::array kWords{
     "老王", "ABC123", " ", "<color=#FF0000>红</color>", "'; DROP TABLE x;--", "110101199003070000"};
@@ -84,16 +85,21 @@ void Monkey::TapControl() {
     play_.TapAt(control.CanvasPosition());
 }
 
-void Monkey::WatchProgress() {
+Monkey::Progress Monkey::ProgressNow() {
     const int kills = NightPanelUI::Instance ? NightPanelUI::Instance->Defeat_Num : 0;
-    const Progress now{Market().WorldTiem, Market().CurrentDay, Market().CurrentMarketHp, kills};
-    if (now == progress_) {
-        if (totals_.taps - tapsAtProgress_ > kMostTapsWithoutProgress) throw PlayFailure("the game does not go on");
-        return;
+    return {Market().WorldTiem, Market().CurrentDay, Market().CurrentMarketHp, kills};
+}
+
+void Monkey::WatchProgress() {
+    const auto moved = [this] { return ProgressNow() != progress_; };
+    if (!moved()) {
+        if (totals_.taps - tapsAtProgress_ <= kMostTapsWithoutProgress) return;
+        // The taps themselves may be what holds the monsters off.
+        if (!play_.WaitFor(moved, kLongestHandsOff)) throw PlayFailure("the game does not go on");
     }
     if (Market().CurrentDay == totals_.lastDay + 1) ++totals_.nights;
     totals_.lastDay = Market().CurrentDay;
-    progress_ = now;
+    progress_ = ProgressNow();
     tapsAtProgress_ = totals_.taps;
     // Only from a game that is moving, so that a relaunch never hides a dead end.
     if (OneIn(60)) RequireSoundSave();

@@ -24,6 +24,7 @@ public:
 private:
     using Progress = std::tuple<float, int, float, int>;
 
+    static Progress ProgressNow();
     void Move();
     void TapControl();
     void Relaunch();

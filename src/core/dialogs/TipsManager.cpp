@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <set>
 
 #include "engine/Game.h"
 #include "engine/layout/Binder.h"
@@ -21,10 +22,11 @@ constexpr std::array kTipColours{
 
 struct TipLog {
     struct Line {
-        std::string text;
+        std::string_view text;
         EM_TipColor colour;
     };
 
+    std::set<std::string> texts;  // the same few come again and again
     std::deque<Line> lines;
     int clearings = 0;
 };
@@ -36,17 +38,18 @@ TipLog& TheLog() {
 }  // namespace
 
 void TipsManager::Tip(std::string_view msg, EM_TipColor em_color) {
-    TheLog().lines.push_back({std::string(msg), em_color});
+    TheLog().lines.push_back({*TheLog().texts.emplace(msg).first, em_color});
 }
 
 void TipsManager::Clear() {
     TheLog().lines.clear();
+    TheLog().texts.clear();
     ++TheLog().clearings;
 }
 
 std::vector<std::string> TipsManager::Lines() {
     std::vector<std::string> texts;
-    for (const auto& line : TheLog().lines) texts.push_back(line.text);
+    for (const auto& line : TheLog().lines) texts.emplace_back(line.text);
     return texts;
 }
 

@@ -10,7 +10,8 @@ namespace {
 template <class Number>
 Number ParseConstant(int id, std::string_view expected) {
     const auto number = ParseNumber<Number>(ConstantText(id));
-    if (!number) throw DataError(fmt::format(R"(constant {}: "{}" is not {})", id, ConstantText(id), expected));
+    if (!number)
+        throw DataError(fmt::format(R"(ConstantOne.csv, constant {}: "{}" is not {})", id, ConstantText(id), expected));
     return *number;
 }
 

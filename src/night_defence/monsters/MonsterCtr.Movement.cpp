@@ -1,5 +1,7 @@
 #include "night_defence/monsters/MonsterCtr.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collider.h"
@@ -97,6 +99,8 @@ void MonsterCtr::KnockBack() {
 }
 
 void MonsterCtr::Shove(Vec2 offset, float seconds) {
+    // Never off the top of the screen, where nothing could reach it.
+    offset.y = std::min(offset.y, std::max(0.f, kCanvasSize.y / 2 - GetNode().CanvasPosition().y));
     Recoil(offset, seconds, EM_MonsterState::down);
 }
 

@@ -1,5 +1,7 @@
 #include "night_defence/monsters/MonsterCtr.h"
 
+#include <algorithm>
+
 #include "business_day/MainManager.h"
 #include "core/resources/LoadedObject.h"
 #include "core/save/LocalDataMgr.h"
@@ -96,7 +98,9 @@ void MonsterCtr::Resume(EM_MonsterState state) {
 }
 
 void MonsterCtr::SlowDown() {
-    mMoveSpeed /= 2;
+    // However often it is slowed, it must still arrive, or the night would never end.
+    constexpr float kSlowest = 0.08f;
+    mMoveSpeed = std::max(mMoveSpeed / 2, std::min(mMoveSpeed, kSlowest));
     Tar->SetActive(true);
 }
 

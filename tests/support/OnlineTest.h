@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -90,9 +92,9 @@ protected:
     static Preferences& Prefs() { return Game::Current().Prefs(); }
 
     static std::string LogText() {
-        std::string text;
-        for (const Log::Line& line : Log::Recent()) text += line.text + "\n";
-        return text;
+        std::ostringstream text;
+        text << std::ifstream(Game::Current().DataDir() / "game.log").rdbuf();
+        return text.str();
     }
 
     static constexpr std::int64_t kNow = 1'800'000'000;

@@ -7,12 +7,15 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include "engine/base/Format.h"
+
 namespace Log {
 namespace {
 
 constexpr size_t kFileBytes = 1 << 20;
 constexpr size_t kOlderFiles = 2;
 constexpr size_t kKeptLines = 300;
+constexpr size_t kKeptCharacters = 400;  // a whole save may be logged as one line
 
 struct State {
     std::mutex mutex;
@@ -69,7 +72,7 @@ void Write(Level level, std::string_view text) {
         fmt::print(stderr, "{}: {}\n", level == Level::Error ? "error" : "warning", text);
     }
     if (level == Level::Error && log.errors.size() < kKeptLines) log.errors.emplace_back(text);
-    log.recent.push_back({level, std::string(text)});
+    log.recent.push_back({level, FirstCharacters(text, kKeptCharacters)});
     if (log.recent.size() > kKeptLines) log.recent.pop_front();
 }
 

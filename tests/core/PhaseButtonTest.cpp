@@ -46,6 +46,8 @@ TEST_F(PhaseButtonTest, TheItemsPushHoldAndSlowTheMonsters) {
     MarKetHp::Instance->AtkSpeed = 0;
     play->Until("Monster");
     const MonsterCtr& monster = *NightPanelUI::Instance->mMonsterList.front();
+    // Nothing is pushed off the top of the screen, so it has to come in first.
+    ASSERT_TRUE(play->WaitFor([&] { return monster.GetNode().CanvasPosition().y < 800; }));
     const auto risenAfter = [&](std::string_view item, float seconds) {
         play->Tap(item);
         const float from = monster.GetNode().LocalPosition().y;

@@ -20,8 +20,8 @@ constexpr double kLargestExactInteger = 9007199254740992.0;
 Json ParseDocument(std::string_view text, int mostValues) {
     try {
         return Json::parse(text, [&mostValues](int depth, Json::parse_event_t event, Json&) {
-            using enum Json::parse_event_t;
-            const bool isValue = event == value || event == object_start || event == array_start;
+            using Event = Json::parse_event_t;
+            const bool isValue = event == Event::value || event == Event::object_start || event == Event::array_start;
             if (isValue && --mostValues < 0) throw DataError("the JSON text holds too many values");
             if (depth > kDeepestNesting) throw DataError("the JSON text is nested too deeply");
             return true;

@@ -1,7 +1,7 @@
 #include "night_defence/defenders/JianTaItem.h"
 
+#include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "core/audio/AudioManager.h"
 #include "core/util/Chance.h"
@@ -71,13 +71,13 @@ void JianTaItem::ShootAtTarget() {
 void JianTaItem::ShootPiercingFan(int level) {
     // The last arrow comes with the fifth level exactly.
     const int arrows = level > std::ssize(kPiercingFan) ? 4 : level;
-    for (float offset : kPiercingFan | std::views::take(arrows)) Loose(Arrow::kPiercing, m_fireAngle + offset);
+    for (int i = 0; i < arrows; ++i) Loose(Arrow::kPiercing, m_fireAngle + kPiercingFan[i]);
 }
 
 void JianTaItem::Scatter() {
     AudioManager::Instance->PlayMusic("弓箭发射");
-    for (const MonsterCtr* monster : inRange_ | std::views::take(kMostScatterArrows)) {
-        if (monster) Loose(Arrow::kScatter, AngleTo(*monster));
+    for (size_t i = 0; i < std::min<size_t>(inRange_.size(), kMostScatterArrows); ++i) {
+        if (inRange_[i]) Loose(Arrow::kScatter, AngleTo(*inRange_[i]));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "night_defence/shop/MarKetHp.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/audio/AudioManager.h"
 #include "core/save/LocalDataMgr.h"
@@ -86,10 +86,10 @@ void MarKetHp::Update() {
 void MarKetHp::ItemAttack() {
     const bool volley = RollPercent(nAOEPer);
     const bool twice = RollPercent(fDoubleShootPer);
-    const auto targets = volley ? std::ssize(inRange_) : bIsAddTarget ? kTargetsWithBuff : 1;
+    const size_t targets = volley ? inRange_.size() : bIsAddTarget ? kTargetsWithBuff : 1;
 
-    for (const auto& monster : inRange_ | std::views::take(targets)) {
-        AttackTarget = monster;
+    for (size_t i = 0; i < std::min(targets, inRange_.size()); ++i) {
+        AttackTarget = inRange_[i];
         Shoot();
     }
     if (twice) After(kFollowUpDelay, [this] { Shoot(); });

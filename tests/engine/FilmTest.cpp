@@ -1,10 +1,9 @@
-#include "engine/video/Film.h"
-
 #include <fstream>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Picture.h"
 #include "engine/scene/Clock.h"
+#include "engine/video/Film.h"
 #include "support/SceneTest.h"
 
 namespace {

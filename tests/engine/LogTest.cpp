@@ -1,6 +1,6 @@
-#include "engine/base/Log.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Log.h"
 
 TEST(Log, HandsOutEachErrorLineOnce) {
     Log::Info("fine");

@@ -11,9 +11,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array kOddJson{"null", "0", "-1", "1", "7", "99999", "2147483647", "-2147483648", "1e30", "-1e30", "0.5",
-                              "true", "false", R"("")", R"("货")", "[]", "[null]", "[0]", "{}", R"({"1":null})", R"({"x":{}})"};
-constexpr std::array kOddCells{"", "0", "-1", "1", "99999", "2147483647", "1e30", "0.5", "nan", "x", "\"", "\"1,2\"", "{0}{9}", "\xFF"};
+constexpr std::array kOddJson{"null",        "0",    "-1",     "1",   "7",    "99999",         "2147483647",
+                              "-2147483648", "1e30", "-1e30",  "0.5", "true", "false",         R"("")",
+                              R"("货")",     "[]",   "[null]", "[0]", "{}",   R"({"1":null})", R"({"x":{}})"};
+constexpr std::array kOddCells{"",    "0",   "-1", "1",  "99999",   "2147483647", "1e30",
+                               "0.5", "nan", "x",  "\"", "\"1,2\"", "{0}{9}",     "\xFF"};
 
 template <class Items>
 auto& AnyOf(Items& items, RandomGenerator& random) {
@@ -49,7 +51,9 @@ Mutation MutateCsv(const std::string& csv, RandomGenerator& random) {
     std::vector<std::string_view> cells = Split(row, ',');
     AnyOf(cells, random) = AnyOf(kOddCells, random);
     const int way = random.Range(0, 10);
-    const std::string changed = way == 0 ? "" : way == 1 ? fmt::format("{0}\n{0}", row) : fmt::format("{}", fmt::join(cells, ","));
+    const std::string changed = way == 0   ? ""
+                                : way == 1 ? fmt::format("{0}\n{0}", row)
+                                           : fmt::format("{}", fmt::join(cells, ","));
     const std::string description = fmt::format("{} -> {}", std::exchange(row, changed), changed);
     return {fmt::format("{}", fmt::join(rows, "\n")), description};
 }

@@ -1,12 +1,12 @@
 #include "staff/card/YuanGongManagItem.h"
 
-#include "engine/base/Log.h"
 #include "core/save/Roster.h"
 #include "core/tables/Config.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Time.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/Instantiate.h"
 #include "engine/widgets/Image.h"
@@ -70,12 +70,12 @@ void YuanGongManagItem::OnClic_This(bool value) {
         case StaffCardType::TeamSlot:
             Toggle_This->SetOnQuietly(false);
             DispatchView::Instance->OnClick_UpList();
-    Log::Info("打开界面");
+            Log::Info("打开界面");
             break;
         case StaffCardType::PreBattleRoster:
             Toggle_This->SetOnQuietly(false);
             MonsterView::Instance->OpenDetailsTip(info);
-    Log::Info("打开角色详情界面");
+            Log::Info("打开角色详情界面");
             break;
         case StaffCardType::Plain:
         case StaffCardType::ReturnTeam: break;

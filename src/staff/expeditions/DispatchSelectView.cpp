@@ -1,10 +1,10 @@
 #include "staff/expeditions/DispatchSelectView.h"
 
-#include "engine/base/Log.h"
 #include "core/audio/MusicHelper.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"

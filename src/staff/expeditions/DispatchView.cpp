@@ -4,15 +4,15 @@
 #include <array>
 #include <utility>
 
-#include "core/tables/DataManager.h"
-#include "engine/base/Log.h"
 #include "core/ads/RewardedVideoFlow.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Time.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -110,7 +110,8 @@ void DispatchView::OnClick_Ads() {
         ShowHarvestBonus();
     };
     const bool adFree = !Data().bIsNoSDK && RewardedVideoFlow::GrantsAtOnce();
-    RewardedVideoFlow::Run({.grant = grant, .rewardLog = "广告播放完毕，执行派遣强化", .clickSound = !adFree, .logsMainThread = false});
+    RewardedVideoFlow::Run(
+        {.grant = grant, .rewardLog = "广告播放完毕，执行派遣强化", .clickSound = !adFree, .logsMainThread = false});
 }
 
 void DispatchView::ShowHarvestBonus() {

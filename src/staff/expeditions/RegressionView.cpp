@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Roster.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

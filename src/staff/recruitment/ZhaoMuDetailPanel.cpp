@@ -116,6 +116,8 @@ void ZhaoMuDetailPanel::FaBuOnClick() {
 // Nobody should sit through a video only to be refused after it.
 void ZhaoMuDetailPanel::OnClick_Refresh() {
     if (!MayPublish()) return PlayClick();
-    RewardedVideoFlow::Run(
-        {.grant = [this] { FaBuOnClick(); }, .clickLog = "看广告", .rewardLog = "广告播放完毕，执行招募刷新cd", .clickSound = false});
+    RewardedVideoFlow::Run({.grant = [this] { FaBuOnClick(); },
+                            .clickLog = "看广告",
+                            .rewardLog = "广告播放完毕，执行招募刷新cd",
+                            .clickSound = false});
 }

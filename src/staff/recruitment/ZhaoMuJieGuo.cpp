@@ -1,6 +1,5 @@
 #include "staff/recruitment/ZhaoMuJieGuo.h"
 
-#include "engine/base/Log.h"
 #include "core/ads/RewardedVideoFlow.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
@@ -9,6 +8,7 @@
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"

@@ -50,7 +50,8 @@ const Node* WindowOf(const Node* node) {
 std::string FaultOfText(const Text& text, const Look& look) {
     if (text.GetText().empty()) return "";
     if (text.Overflows()) return fmt::format("\"{}\" does not fit", text.ShownText());
-    if (!Scrolls(text.GetNode()) && !Roams(text.GetNode()) && !Holds(look.clip, OnCanvas(text.InkRect(), look.transform)))
+    if (!Scrolls(text.GetNode()) && !Roams(text.GetNode()) &&
+        !Holds(look.clip, OnCanvas(text.InkRect(), look.transform)))
         return fmt::format("\"{}\" is cut off", text.ShownText());
     return "";
 }
@@ -63,7 +64,8 @@ std::string FaultOfControl(const Node& control, const Look& look, const TapMap& 
     if (Roams(control)) return "";
     if (!Holds(look.clip, area)) return Scrolls(control) ? "" : "is off the screen";
     const Node* cover = taps.At(area.Centre());
-    if (cover && cover != &control && !cover->IsInside(control) && !Roams(*cover) && WindowOf(cover) == WindowOf(&control))
+    if (cover && cover != &control && !cover->IsInside(control) && !Roams(*cover) &&
+        WindowOf(cover) == WindowOf(&control))
         return "is covered by " + Screen::PathOf(*cover);
     return "";
 }

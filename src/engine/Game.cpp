@@ -1,8 +1,11 @@
 #include "engine/Game.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <random>
+
+#include <malloc.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
@@ -18,6 +21,8 @@
 
 namespace {
 
+constexpr int kStepsBetweenTrims = 1200;
+
 Game* current = nullptr;
 
 std::filesystem::path InstalledAssets() {
@@ -32,6 +37,9 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     std::error_code ignored;  // the preferences report a folder they cannot use
     std::filesystem::create_directories(options_.dataDir, ignored);
     preferences_ = std::make_unique<Preferences>(options_.dataDir);
+
+    // The few other threads allocate little, and a heap of their own each would only hold on to it.
+    mallopt(M_ARENA_MAX, 1);
 
     current = this;
     Log::Open(options_.dataDir);
@@ -72,6 +80,8 @@ void Game::Step() {
     Own<SceneLoad>().Advance();
     scene.SettleLayout();
     scene.FreeDestroyed();
+    // The allocator keeps what a busy night freed unless it is asked to hand it back.
+    if (scene.RealSteps() % kStepsBetweenTrims == 0) malloc_trim(0);
 }
 
 Node& Game::Root() {

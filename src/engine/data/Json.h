@@ -76,7 +76,7 @@ template <class T>
 void Read(const JsonReader& in, T& value) {
     if (in.IsNull()) {
         if constexpr (Optional<T> || Shared<T>) value.reset();
-    } else if constexpr (Scalar<T>) {
+    } else if constexpr (Scalar<T>) {  // NOLINT(bugprone-branch-clone): discarded branches all look empty
         in.Get(value);
     } else if constexpr (std::is_enum_v<T>) {
         int number = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>

@@ -5,6 +5,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "core/tables/DataManager.h"
 #include "engine/data/Json.h"

@@ -31,8 +31,6 @@ Database::Database(const std::string& name, int openFlags) : connection_(nullptr
     connection_.reset(connection);
     Check(code);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
-    // A save is written far more often than it is read, so a large page cache would only take memory.
-    sqlite3_exec(connection, "PRAGMA cache_size = -128", nullptr, nullptr, nullptr);
 }
 
 std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Value> values) {

@@ -12,6 +12,7 @@
 #include "engine/widgets/Text.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/defenders/JianZaoButton.h"
+#include "night_defence/projectiles/PaoEffAttack.h"
 #include "night_defence/roster/NightManager.h"
 #include "night_defence/waves/MonsterManager.h"
 
@@ -105,6 +106,13 @@ void NightPanelUI::Open_Battle_Lose() {
 void NightPanelUI::OnClick_Sure() {
     BattleWin->SetActive(false);
     SetActive(false);
+    // The day has no use for a whole horde in the pool.
+    mMonsterList.clear();
+    Monsters->DestroyChildren();
+    MoraleContent->DestroyChildren();
+    for (Node* effect : PrefabsPool->Children()) {
+        if (!effect->Get<PaoEffAttack>()) effect->Destroy();  // a splash keeps its count of kills
+    }
     GameUI::instance->Battle_Loding->SetActive(true);
     MainView->SetActive(true);
 }

@@ -21,13 +21,10 @@ constexpr std::array kTipColours{
 };
 
 struct TipLog {
-    struct Line {
-        std::string_view text;
-        EM_TipColor colour;
-    };
+    using Line = std::pair<std::string, EM_TipColor>;
 
-    std::set<std::string> texts;  // the same few come again and again
-    std::deque<Line> lines;
+    std::set<Line> distinct;  // the same few come again and again
+    std::deque<const Line*> lines;
     int clearings = 0;
 };
 
@@ -38,18 +35,18 @@ TipLog& TheLog() {
 }  // namespace
 
 void TipsManager::Tip(std::string_view msg, EM_TipColor em_color) {
-    TheLog().lines.push_back({*TheLog().texts.emplace(msg).first, em_color});
+    TheLog().lines.push_back(&*TheLog().distinct.emplace(msg, em_color).first);
 }
 
 void TipsManager::Clear() {
     TheLog().lines.clear();
-    TheLog().texts.clear();
+    TheLog().distinct.clear();
     ++TheLog().clearings;
 }
 
 std::vector<std::string> TipsManager::Lines() {
     std::vector<std::string> texts;
-    for (const auto& line : TheLog().lines) texts.emplace_back(line.text);
+    for (const auto* line : TheLog().lines) texts.push_back(line->first);
     return texts;
 }
 
@@ -74,7 +71,7 @@ void TipsManager::MeasureNewLines() {
     const TipLog& log = TheLog();
     if (std::exchange(clearings_, log.clearings) != log.clearings) edges_ = {0};
     for (size_t i = edges_.size() - 1; i < log.lines.size(); ++i) {
-        edges_.push_back(edges_.back() + tipOrginal->MeasureHeight(log.lines[i].text));
+        edges_.push_back(edges_.back() + tipOrginal->MeasureHeight(log.lines[i]->first));
     }
 }
 
@@ -86,9 +83,10 @@ void TipsManager::ShowLinesInView() {
 
     size_t used = 0;
     for (size_t i = std::ranges::upper_bound(edges_, top) - edges_.begin() - 1; i < count && edges_[i] < bottom; ++i) {
-        const auto colour = static_cast<size_t>(lines[i].colour);
+        const auto& [text, kind] = *lines[i];
+        const auto colour = static_cast<size_t>(kind);
         Text& row = Row(used++);
-        row.SetText(lines[i].text);
+        row.SetText(text);
         row.SetColour(colour < kTipColours.size() ? kTipColours[colour] : tipOrginal->GetColour());
         row.GetNode().SetLocalY((edges_.back() - edges_[i] - edges_[i + 1]) / 2);
     }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "core/save/LocalDataMgr.h"
+#include "engine/base/Format.h"
 #include "meta/rank/RankManager.h"
 #include "services/account/NetManager.h"
 #include "support/OnlineTest.h"
@@ -75,6 +76,14 @@ TEST_F(AccountClient, NeverLogsAnAccessTokenEvenWhenItIsEchoed) {
     AwaitReplies();
     EXPECT_THAT(server.Asked("Login").at(0).body, testing::HasSubstr(R"("taptap_accesstoken":"s3cret")"));
     EXPECT_THAT(LogText(), testing::Not(testing::HasSubstr("s3cret")));
+}
+
+TEST_F(AccountClient, AReplyCannotWriteALineOfItsOwnIntoTheLog) {
+    config["account_url"] = server.Url("/user");
+    server.Answer("Login", "{}\n1999-01-01 00:00:00.000 E the save is lost\xff");
+    LogIn();
+    for (const std::string_view line : Split(LogText(), '\n')) EXPECT_FALSE(line.starts_with("1999")) << line;
+    EXPECT_THAT(LogText(), testing::HasSubstr("{}\\n1999-01-01 00:00:00.000 E the save is lost\uFFFD"));
 }
 
 TEST_F(AccountClient, BrokenRepliesChangeNothing) {

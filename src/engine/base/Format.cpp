@@ -1,5 +1,6 @@
 #include "engine/base/Format.h"
 
+#include <array>
 #include <bit>
 
 namespace {
@@ -19,8 +20,10 @@ char32_t TakeCharacter(std::string_view& text) {
         character = character << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
+    // A character spelt with more bytes than it needs is broken too: it could hide a line break from a check.
+    constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
     const bool surrogate = character >= 0xD800 && character < 0xE000;
-    return surrogate || character > 0x10FFFF ? kReplacement : character;
+    return surrogate || character > 0x10FFFF || character < kLeast[length] ? kReplacement : character;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -35,7 +36,34 @@ spdlog::level::level_enum FileLevel(Level level) {
     return level == Level::Warning ? spdlog::level::warn : spdlog::level::err;
 }
 
+bool IsControl(char32_t character) {
+    // C0, DEL and C1, and the two separators that some viewers break lines at.
+    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
+}
+
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+    const auto plain = [](char letter) { return letter >= 0x20 && letter < 0x7F; };
+    if (std::ranges::all_of(text, plain)) return std::string(text);
+    std::string line;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character == '\n') {
+            line += "\\n";
+        } else if (character == '\r') {
+            line += "\\r";
+        } else if (character == '\t') {
+            line += "\\t";
+        } else if (IsControl(character) && character < 0x80) {
+            line += fmt::format("\\x{:02x}", static_cast<unsigned>(character));
+        } else if (IsControl(character)) {
+            line += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
+        } else {
+            line += EncodeUtf8({&character, 1});
+        }
+    }
+    return line;
+}
 
 void Open(const std::filesystem::path& folder) {
     State& log = TheLog();

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -23,6 +23,7 @@ void Close();
 // Warnings and errors also go to stderr; for the developers' tools only.
 void EchoProblems(bool echo);
 
+// The game's own text, as it is; Info, Warning and Error are the way for anything that holds a value.
 void Write(Level level, std::string_view text);
 
 // The last few hundred lines, oldest first.
@@ -30,19 +31,45 @@ std::vector<Line> Recent();
 // The error lines since the last call. Tools and tests fail on those they did not expect.
 std::vector<std::string> TakeErrors();
 
+// A text from outside (a reply, a save, a table cell, a file name) as one line of valid UTF-8: control characters
+// are escaped and broken bytes read as U+FFFD, so that no value can end a line early or forge one of its own.
+std::string OneLine(std::string_view text);
+
+namespace detail {
+
+// Every argument that is text goes into the line as OneLine. The format string is the game's own, so its line breaks
+// stay; numbers cannot hold any.
+template <class T>
+decltype(auto) Logged(const T& value) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view> && std::is_pointer_v<T>) {
+        return OneLine(value ? std::string_view(value) : std::string_view());
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return OneLine(value);
+    } else {
+        return (value);
+    }
+}
+
+template <class... Values>
+void Compose(Level level, fmt::string_view format, const Values&... values) {
+    Write(level, fmt::vformat(format, fmt::make_format_args(values...)));
+}
+
+}  // namespace detail
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+    detail::Compose(Level::Info, format, detail::Logged(args)...);
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+    detail::Compose(Level::Warning, format, detail::Logged(args)...);
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+    detail::Compose(Level::Error, format, detail::Logged(args)...);
 }
 
 }  // namespace Log

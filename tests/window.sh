@@ -30,7 +30,25 @@ for size in "400 900" "1100 600"; do
     [[ ! -s $data/stderr ]] || fail "the terminal was not quiet: $(cat "$data/stderr")"
 done
 
+# What stops the game is shown in a window too, which waits to be closed: here a second copy on the same data folder.
+exec {running}<"$data"
+flock -n "$running"
+SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>"$data/stderr" &
+game=$!
+for _ in $(seq 60); do
+    box=$(xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "最后的货架：出错了".*/\1/p')
+    [[ -z $box ]] || break
+    sleep 0.5
+done
+[[ -n $box ]] || fail "no window said that the game stopped"
+grep -q "E The game stops: Another copy" "$data/game.log" || fail "the log does not say why the game stopped"
+xdotool key --window "$box" Return 2>/dev/null
+for _ in $(seq 20); do kill -0 "$game" 2>/dev/null && sleep 0.5; done
+kill -0 "$game" 2>/dev/null && fail "the window that said why the game stopped did not close"
+if wait "$game"; then fail "a second copy of the game went on"; fi
+exec {running}<&-
+
 if message=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/last-aisle" --data-dir "$data" 2>&1) || [[ $message != *display* ]]; then
     fail "without a display it should stop and say so, but said: $message"
 fi
-echo "window test: clicks landed at both sizes"
+echo "window test: clicks landed at both sizes, and a fault that stops the game was shown"

@@ -1,14 +1,34 @@
 #include <csignal>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/App.h"
+#include "engine/base/Log.h"
 #include "engine/platform/GameWindow.h"
 
+namespace {
+
+// A player who started the game from a menu sees no terminal, so what stops it is also logged and shown in a window.
+void Stop(const std::filesystem::path& dataDir, const std::string& message) {
+    fmt::print(stderr, "last-aisle: {}\n", message);
+    std::string shown = fmt::format("最后的货架无法继续运行：\n\n{}", message);
+    std::error_code unknown;
+    if (!dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) {
+        Log::Open(dataDir);
+        Log::Error("The game stops: {}", message);
+        Log::Close();
+        shown += fmt::format("\n\n这条消息也记在 {}。", (dataDir / "game.log").string());
+    }
+    ShowFatalError("最后的货架：出错了", shown);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    Options options;
     try {
-        Options options;
         CLI::App commandLine("Last Aisle (最后的货架)");
         options.AddTo(commandLine);
         CLI11_PARSE(commandLine, argc, argv);
@@ -22,7 +42,7 @@ int main(int argc, char** argv) {
         window.Run(app.GetGame());
         app.GetGame().NotifyQuit();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "last-aisle: {}\n", error.what());
+        Stop(options.game.dataDir, error.what());
         return 1;
     }
 }

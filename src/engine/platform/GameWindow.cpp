@@ -38,6 +38,17 @@ private:
     int saved_ = dup(STDERR_FILENO);
 };
 
+// Whether a window could be shown: a display is named, and no driver that shows nothing was asked for.
+bool DisplayNamed() {
+    const auto named = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value && *value;
+    };
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver) return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    return named("DISPLAY") || named("WAYLAND_DISPLAY");
+}
+
 bool OpenVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // Without a display SDL falls back on a driver that shows nothing, which only counts when it was asked for.
@@ -177,4 +188,10 @@ void GameWindow::Run(Game& game) {
         if (auto mixer = Mixer::Open()) game.Adopt(std::move(mixer));
     }
     Loop(*display_, game).Run();
+}
+
+void ShowFatalError(const std::string& title, const std::string& message) {
+    if (!DisplayNamed()) return;
+    const QuietStderr quiet;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }

@@ -20,3 +20,7 @@ private:
     struct Display;
     std::unique_ptr<Display> display_;
 };
+
+// Shows a fault that stops the game in a window of its own, for a player who started it from a menu and so sees no
+// terminal. Returns once it is closed, and at once where there is no display.
+void ShowFatalError(const std::string& title, const std::string& message);

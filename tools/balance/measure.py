@@ -15,12 +15,14 @@ from statistics import median
 
 ROOT = Path(__file__).resolve().parents[2]
 KINDS = ["archer", "thrower", "guard"]
+HESITATIONS = [10, 20, 30]  # seconds before the first placement of a night; the careful player takes none
 CAREFUL = ["--player", "careful", "--days", "100"]
 TRIALS = {
     "careful": CAREFUL + ["--runs", "3"],
     "idle": ["--player", "idle", "--days", "100"],
     "no-teams": CAREFUL + ["--no-teams"],
     **{kind: CAREFUL + ["--only", kind] for kind in KINDS},
+    **{f"hesitate-{seconds}": CAREFUL + ["--hesitate", str(seconds)] for seconds in HESITATIONS},
 }
 
 
@@ -86,6 +88,10 @@ def figures(played):
     yield "days with a wish nearly affordable", share(days, nearly_affordable)
     yield "days that end sold out", share(days, lambda page: page["goods"] == 0)
     yield "idle: loses by day 4", share(first["idle"], lambda run: run.days <= 4)
+    for seconds in [0, *HESITATIONS]:
+        runs = first[f"hesitate-{seconds}" if seconds else "careful"]
+        yield f"hesitating {seconds} s: wins nights 1 to 5", share(runs, lambda run: run.days > 5)
+        yield f"hesitating {seconds} s: first run ends on day", spread([run.days for run in runs])
     yield "no teams: first sold out on day", spread(
         [next((page["day"] for page in run.diary if page["goods"] == 0), run.days) for run in first["no-teams"]])
     for trial in ["idle", "no-teams", *KINDS]:
@@ -99,6 +105,14 @@ def median_by_day(runs, column):
         values.setdefault(page["day"], []).append(page[column])
     days = sorted(day for day in values if len(values[day]) >= 3)
     return days, [median(values[day]) for day in days]
+
+
+def label_of(trial):
+    if trial in KINDS:
+        return f"only {trial}s"
+    if trial.startswith("hesitate-"):
+        return f"hesitates {trial.removeprefix('hesitate-')} s"
+    return trial
 
 
 def draw(played, file):
@@ -118,7 +132,7 @@ def draw(played, file):
         coins.plot(*median_by_day(runs, "coinsEarned"), label=f"earned, run {number}")
         nights.plot(*median_by_day(runs, "nightSeconds"), label=f"run {number}")
     for trial, campaigns in played.items():
-        plot_survival(habits, runs_numbered(1, campaigns), f"only {trial}s" if trial in KINDS else trial)
+        plot_survival(habits, runs_numbered(1, campaigns), label_of(trial))
     every_run = [run for runs in played["careful"] for run in runs]
     coins.plot(*median_by_day(every_run, "wishCoins"), "k:", label="price of the next wish")
     nights.axhspan(60, 180, color="green", alpha=0.08)

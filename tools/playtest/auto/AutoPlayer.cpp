@@ -83,9 +83,12 @@ void AutoPlayer::Act() {
     const MainView& day = *MainView::Instance;
     if (day.Night->IsShown()) {
         if (habits_.careful && nightWatch_.Act()) return;
-    } else if (ShopIsOpen()) {
-        if (habits_.careful && (shopkeeper_.DoChore() || spender_.Spend())) return;
-        if (Market().Is_Battle && finger_.Tap(day.Btn_Battle->GetNode())) return;
+    } else {
+        nightWatch_.Dawn();
+        if (ShopIsOpen()) {
+            if (habits_.careful && (shopkeeper_.DoChore() || spender_.Spend())) return;
+            if (Market().Is_Battle && finger_.Tap(day.Btn_Battle->GetNode())) return;
+        }
     }
     finger_.Rest();
 }

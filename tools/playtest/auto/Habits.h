@@ -12,4 +12,7 @@ struct Habits {
     // Departures from careful play, to measure what a part of the game is worth.
     bool sendsTeams = true;
     std::optional<EM_AtkType> onlyKind;
+    // Game seconds of each night, after the tutorial's, that pass before the first placement: a newcomer reads the
+    // screen first.
+    float hesitateSeconds = 0;
 };

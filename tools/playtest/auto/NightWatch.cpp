@@ -5,6 +5,7 @@
 
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/DataManager.h"
+#include "engine/scene/Clock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "night_defence/buffs/BuffItem.h"
@@ -64,6 +65,11 @@ std::ptrdiff_t RankOf(const BuffItem* card) {
 }  // namespace
 
 bool NightWatch::Act() {
+    if (!nightfall_) {
+        nightfall_ = Clock::GameSteps();
+        tutorialNight_ = Market().IsFirstGame && Market().CurrentDay == 0;
+    }
+    if (Hesitates()) return false;
     if (Node* skill = SkillToUse()) {
         if (finger_.Tap(*skill)) ++skillsUsed_;
         return true;
@@ -82,6 +88,12 @@ void NightWatch::PickBuff(const Node& panel) {
     std::vector<BuffItem*> cards = panel.GetAll<BuffItem>();
     std::erase_if(cards, [](const BuffItem* card) { return !card->IsShown(); });
     finger_.Tap(std::ranges::min(cards, {}, RankOf)->GetNode());
+}
+
+// The tutorial shows where to put the first people, so it leaves no time to wonder.
+bool NightWatch::Hesitates() const {
+    if (tutorialNight_ || !NightManager::Instance().BattleYuanGong.empty()) return false;
+    return static_cast<float>(Clock::GameSteps() - *nightfall_) * Clock::kStep < habits_.hesitateSeconds;
 }
 
 Node* NightWatch::SkillToUse() const {

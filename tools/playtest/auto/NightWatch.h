@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "playtest/auto/Habits.h"
 
 class Finger;
@@ -12,11 +15,14 @@ public:
 
     // Makes the most pressing tap; false when there is none.
     bool Act();
+    // Called while no night is shown, so that the next Act begins a night.
+    void Dawn() { nightfall_.reset(); }
     void PickBuff(const Node& panel);
 
     int SkillsUsed() const { return skillsUsed_; }
 
 private:
+    bool Hesitates() const;
     Node* SkillToUse() const;
     Node* StepTowardsFullGrid() const;
     Node* UpgradeToBuy() const;
@@ -25,4 +31,6 @@ private:
     Finger& finger_;
     const Habits& habits_;
     int skillsUsed_ = 0;
+    std::optional<std::int64_t> nightfall_;  // game step
+    bool tutorialNight_ = false;
 };

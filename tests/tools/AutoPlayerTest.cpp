@@ -4,10 +4,10 @@
 
 namespace {
 
-PlayOptions NewGame() {
+PlayOptions NewGame(std::uint64_t seed = 1) {
     PlayOptions options;
     options.app.noSdk = true;
-    options.app.game.seed = 1;
+    options.app.game.seed = seed;
     return options;
 }
 
@@ -33,6 +33,22 @@ TEST(AutoPlayer, IdlePlayerFallsEarlyAndStartsOver) {
     EXPECT_EQ(second.run, 2);
     EXPECT_TRUE(second.fell);
     EXPECT_NE(second.ending, first.ending);
+}
+
+// The grid is empty at every nightfall, so a newcomer who reads the screen for 20 s before placing anyone must still
+// hold the first nights. The seeds are ones that fell when the monsters came sooner; waiting far too long still loses.
+TEST(AutoPlayer, HesitantPlayerHoldsTheFirstFiveNights) {
+    const struct {
+        std::uint64_t seed;
+        float hesitateSeconds;
+        bool falls;
+    } cases[] = {{24, 20, false}, {31, 20, false}, {40, 20, false}, {24, 45, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", hesitating " << c.hesitateSeconds << " s");
+        Play play(NewGame(c.seed));
+        const RunResult result = AutoPlayer(play, {.hesitateSeconds = c.hesitateSeconds}, c.seed).PlayRun(6);
+        EXPECT_EQ(result.fell, c.falls) << "on day " << result.days;
+    }
 }
 
 }  // namespace

@@ -4,45 +4,35 @@
 #include <optional>
 
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-// Each "first" starts a run of constants: one for each career, monster class, grade or milestone.
-namespace constant {
-constexpr int kFirstCareerPrestige = 19;
-constexpr int kFirstKillPrestige = 23;
-constexpr int kFirstGoodsPrestige = 30;
-constexpr int kFirstBookPrestige = 33;
-constexpr int kFirstMaterialPrestige = 36;
-constexpr int kFirstCoinMilestone = 39;
-constexpr int kFirstMaterialMilestone = 91;
-}  // namespace constant
-
 constexpr int kMonsterClasses = 3;
 // Any other career is worth the constant after theirs.
 constexpr std::array kRatedCareerTypes{10110, 10120, 10130};
 
-int CareerConstant(int careerType) {
+ConstantRun<float> CareerConstant(int careerType) {
     const auto place = std::ranges::find(kRatedCareerTypes, careerType) - kRatedCareerTypes.begin();
-    return constant::kFirstCareerPrestige + static_cast<int>(place);
+    return constant::kCareerPrestige.At(static_cast<int>(place));
 }
 
-std::optional<int> GoodsConstant(const WuPingInfo& stack) {
+std::optional<ConstantRun<float>> GoodsConstant(const WuPingInfo& stack) {
     const int step = stack.Grade == 1 ? 0 : stack.Grade == 2 ? 1 : 2;
     switch (stack.WuPingType) {
-        case GoodsType::kShelfGoods: return constant::kFirstGoodsPrestige + step;
-        case GoodsType::kBook: return constant::kFirstBookPrestige + step;
-        case GoodsType::kCraftMaterial: return constant::kFirstMaterialPrestige + step;
+        case GoodsType::kShelfGoods: return constant::kGoodsPrestige.At(step);
+        case GoodsType::kBook: return constant::kBookPrestige.At(step);
+        case GoodsType::kCraftMaterial: return constant::kGiftPrestige.At(step);
         default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-void MainManager::Prestige_Add(int ID) {
-    Set_Temp_Day(ConstantFloat(ID));
+void MainManager::Prestige_Add(const ConstantRun<float>& constant) {
+    Set_Temp_Day(Constant(constant));
 }
 
 void MainManager::Set_Temp_Day(float Number) {
@@ -51,7 +41,7 @@ void MainManager::Set_Temp_Day(float Number) {
 }
 
 void MainManager::Monster_Prestige(int type) {
-    if (type >= 1 && type <= kMonsterClasses) Monstrer_Death += ConstantFloat(constant::kFirstKillPrestige + type - 1);
+    if (type >= 1 && type <= kMonsterClasses) Monstrer_Death += Constant(constant::kKillPrestige.At(type - 1));
 }
 
 void MainManager::Dorp_Persting_Add(int ID) {
@@ -67,16 +57,17 @@ void MainManager::Occupation_Persting_Add() {
 }
 
 void MainManager::Coid_CaiLiao_Persting_Add() {
-    const auto reward = [this](int gained, const Milestones& milestones, auto& rewarded, int firstConstant) {
+    const auto reward = [this](int gained, const Milestones& milestones, auto& rewarded,
+                               const ConstantRun<float>& prestige) {
         for (size_t i = 0; i < kMilestoneCount; ++i) {
             if (gained < milestones[i] || rewarded[i]) continue;
-            Prestige_Add(firstConstant + static_cast<int>(i));
+            Prestige_Add(prestige.At(static_cast<int>(i)));
             rewarded[i] = true;
         }
     };
     MarKetInfo& market = Market();
-    reward(market.Coin_Add_Number, market.Coid_Number, market.Coin_Add, constant::kFirstCoinMilestone);
-    reward(market.CaiLiao_Add_Number, market.CaiLiao_Number, market.CaiLiao_Add, constant::kFirstMaterialMilestone);
+    reward(market.Coin_Add_Number, market.Coid_Number, market.Coin_Add, constant::kCoinMilestonePrestige);
+    reward(market.CaiLiao_Add_Number, market.CaiLiao_Number, market.CaiLiao_Add, constant::kMaterialMilestonePrestige);
 }
 
 void MainManager::Delteal_Data() {

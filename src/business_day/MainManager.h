@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/tables/Constants.h"
 #include "engine/Singleton.h"
 #include "engine/scene/Handle.h"
 
@@ -19,8 +20,8 @@ public:
     float Temp_Day_Number = 0;
     float Monstrer_Death = 0;  // kills; they join the tally when it is booked
 
-    // Adds the value of constant `ID`.
-    void Prestige_Add(int ID);
+    // Adds the value of the constant.
+    void Prestige_Add(const ConstantRun<float>& constant);
     void Set_Temp_Day(float Number);
     // A kill of monster class 1, 2 or 3.
     void Monster_Prestige(int type);

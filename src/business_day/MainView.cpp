@@ -10,6 +10,7 @@
 #include "core/flow/LoginUI.h"
 #include "core/flow/WorldTimeManager.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Time.h"
@@ -26,12 +27,6 @@ namespace {
 namespace text {
 constexpr int kDailyBonus = 10264;
 }  // namespace text
-
-namespace constant {
-constexpr int kBonusCoins = 153;
-constexpr int kBonusMaterials = 167;
-constexpr int kBonusesPerDay = 174;
-}  // namespace constant
 
 constexpr int kTeams = 3;
 constexpr int kSecondsPerDay = 86400;
@@ -207,12 +202,12 @@ void MainView::TimeCall() {
     MarKetInfo& market = Market();
     if (market.Timestamp != 0 && Game::Current().UnixTime() - market.Timestamp < kSecondsPerDay) return;
     market.Timestamp = TodayStart();
-    market.Ads_Number = ConstantInt(constant::kBonusesPerDay);
+    market.Ads_Number = Constant(constant::kBonusesPerDay);
 }
 
 void MainView::AddCoin() {
-    const int coins = ConstantInt(constant::kBonusCoins);
-    const int materials = ConstantInt(constant::kBonusMaterials);
+    const int coins = Constant(constant::kBonusCoins);
+    const int materials = Constant(constant::kBonusMaterials);
     Saves().Set_Coin(coins);
     Saves().Set_CaiLiao(materials);
     LoginUI::Instance->ShowHintItem({}, coins, materials);

@@ -1,6 +1,7 @@
 #include "business_day/DayTest.h"
 #include "business_day/merchant/Bargain.h"
 #include "business_day/shelves/ListingItem.h"
+#include "core/tables/Constants.h"
 #include "engine/widgets/Text.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(MerchantTest, ABargainWonIsBoughtWithTheLastCoin) {
     play->Tap("BtnAccept");
     EXPECT_EQ(Market().MarketCoin, 0);
     for (const auto& [item, count] : stock) EXPECT_EQ(WarehouseCount(item), count);
-    EXPECT_EQ(MainManager::Instance().Temp_Day_Number, ConstantFloat(29));
+    EXPECT_EQ(MainManager::Instance().Temp_Day_Number, Constant(constant::kPurchasePrestige));
 }
 
 TEST_F(MerchantTest, AMissRestoresTheListPriceAndEndsTheHaggling) {

@@ -1,5 +1,6 @@
 #include "business_day/DayTest.h"
 #include "business_day/report/DailyPaperUp.h"
+#include "core/tables/Constants.h"
 #include "engine/platform/Desktop.h"
 #include "support/NightLoopTest.h"
 
@@ -104,7 +105,8 @@ TEST_F(ReportTest, TheFirstShareOfEachCalendarDayPays) {
 
 TEST_F(ReportTest, TheVideoBonusRunsOutAndRefillsAtMidnight) {
     OpenAtMinuteToMidnight();
-    const int materials = Market().MarketCaiLiao, perDay = ConstantInt(174), bonus = ConstantInt(167);
+    const int materials = Market().MarketCaiLiao, perDay = Constant(constant::kBonusesPerDay),
+              bonus = Constant(constant::kBonusMaterials);
     for (int view = 0; view < perDay; ++view) play->Run("tap Btn_AddCoin\n tap BtnAd\n tap ItemHintPanel/close");
     now = kMidnight - 1;
     play->Run("tap Btn_AddCoin\n tap BtnAd\n expect 次数不够\n tap OKPanel/BtnCancel");

@@ -5,6 +5,7 @@
 #include "core/save/NewRun.h"
 #include "core/save/Roster.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Util.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr int kStartingCoins = 12, kStartingMaterials = 13, kStartingGoodsCount = 14;
 
 class Save : public RulesTest {
 protected:
@@ -45,9 +44,9 @@ TEST_F(Save, ANewGameIsStoredWithItsMembersInOrder) {
               "Is_Unlock PaiQian_Time Is_Battle Battle_Time WorldTiem Go_To_List_One Go_To_List_Two Go_To_List_Three "
               "Go_To_Type Is_Add_Harvest Prestige_Number Coin_Add_Number Coid_Number Coin_Add CaiLiao_Add_Number "
               "CaiLiao_Number CaiLiao_Add ");
-    EXPECT_EQ(stored["MarketCoin"], ConstantInt(kStartingCoins));
+    EXPECT_EQ(stored["MarketCoin"], Constant(constant::kStartingCoins));
     EXPECT_EQ(stored["WuPingDic"].size(), Data().mItem.Sheet1.size());
-    EXPECT_EQ(stored["WuPingDic"]["1107"]["WuPingNumber"], ConstantInt(kStartingGoodsCount));
+    EXPECT_EQ(stored["WuPingDic"]["1107"]["WuPingNumber"], Constant(constant::kStartingGoodsCount));
     EXPECT_EQ(stored["WuPingDic"]["1102"]["WuPingNumber"], 0);
     EXPECT_EQ(stored["mFaBuTypeList"].size(), 7u);
     EXPECT_TRUE(stored["DayPaperData"]["Decision"].is_null());
@@ -118,7 +117,7 @@ TEST_F(Save, AnUnreadableRecordIsBackedUpAndReportedOnce) {
     for (int number = 1; const std::string& text : damaged) {
         SCOPED_TRACE(text);
         StartFrom(text);
-        EXPECT_EQ(Market().MarketCoin, ConstantInt(kStartingCoins));
+        EXPECT_EQ(Market().MarketCoin, Constant(constant::kStartingCoins));
         EXPECT_TRUE(Saves().ReportDamage());
         EXPECT_EQ(Prefs().GetString("MarketInfo_Backup" + (number == 1 ? "" : KeyOf(number)), "none"), text);
         Restart();
@@ -167,8 +166,8 @@ TEST_F(Save, TheNewRunIsStoredWholeWithItsCarryOver) {
     Restart();
 
     const int reward = Util::ParseStringToIntList(achievement.Reward)[1];
-    EXPECT_EQ(Market().MarketCoin, ConstantInt(kStartingCoins) + 246 + reward);
-    EXPECT_EQ(Market().MarketCaiLiao, ConstantInt(kStartingMaterials) + 5);
+    EXPECT_EQ(Market().MarketCoin, Constant(constant::kStartingCoins) + 246 + reward);
+    EXPECT_EQ(Market().MarketCaiLiao, Constant(constant::kStartingMaterials) + 5);
     EXPECT_EQ(std::tuple(Market().District, Market().Ads_Number, Market().Timestamp), std::tuple(4, 2, 99));
     EXPECT_EQ(std::tuple(Market().CurrentDay, Market().MarketLevel, Buildings().PaiQianLevel), std::tuple(0, 1, 1));
     EXPECT_TRUE(Market().Is_SecondGame && !Market().IsFirstGame);

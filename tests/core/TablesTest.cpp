@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "core/events/EventManager.h"
 #include "core/save/LocalDataMgr.h"
@@ -8,6 +9,7 @@
 #include "core/util/Time.h"
 #include "core/util/Util.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "support/RulesTest.h"
 
 namespace {
@@ -30,6 +32,120 @@ TEST(TableFiles, ABadCellOrARepeatedIdStopsTheStart) {
         const Game game({.dataDir = data.Path(), .assetDir = assets.Path()});
         EXPECT_THAT([] { Data(); }, ThrowsMessage<FatalError>(HasSubstr(message)));
     }
+}
+
+// The shipped tables, in a folder of their own, to damage a cell at a time.
+class DamagedTables : public testing::Test {
+protected:
+    DamagedTables() {
+        std::filesystem::copy(Game({.dataDir = data.Path()}).AssetDir() / "tables", assets.Path() / "tables");
+    }
+
+    // Writes `value` into the row that `id` begins, under `column`; gives the line it stands on.
+    int Damage(const std::string& table, std::string_view id, std::string_view column, std::string_view value) {
+        std::vector<std::string> lines = Lines(table);
+        const std::vector<std::string_view> headings = Split(lines[0], ',');
+        const auto heading = std::ranges::find_if(headings, [&](auto name) { return name == column; });
+        const auto line =
+            std::ranges::find_if(lines, [&](const auto& text) { return text.starts_with(fmt::format("{},", id)); });
+        std::vector<std::string> cells = Cells(*line);
+        cells.at(heading - headings.begin()) = value;
+        *line = fmt::format("{}", fmt::join(cells, ","));
+        Write(table, lines);
+        return static_cast<int>(line - lines.begin()) + 1;
+    }
+
+    void Remove(const std::string& table, std::string_view id) {
+        std::vector<std::string> lines = Lines(table);
+        std::erase_if(lines, [&](const auto& text) { return text.starts_with(fmt::format("{},", id)); });
+        Write(table, lines);
+    }
+
+    std::string Load() {
+        const Game game({.dataDir = data.Path(), .assetDir = assets.Path()});
+        try {
+            Data();
+        } catch (const FatalError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    void Restore(const std::string& table) {
+        std::filesystem::copy_file(Game({.dataDir = data.Path()}).AssetDir() / "tables" / table, File(table),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+private:
+    // Quoted cells keep their quotes.
+    static std::vector<std::string> Cells(std::string_view line) {
+        std::vector<std::string> cells(1);
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == ',' && !quoted) {
+                cells.emplace_back();
+                continue;
+            }
+            if (c == '"') quoted = !quoted;
+            cells.back() += c;
+        }
+        return cells;
+    }
+    std::filesystem::path File(const std::string& table) const { return assets.Path() / "tables" / table; }
+    std::vector<std::string> Lines(const std::string& table) const {
+        std::ostringstream text;
+        text << std::ifstream(File(table)).rdbuf();
+        const std::string whole = text.str();
+        std::vector<std::string> lines;
+        for (const std::string_view line : Split(whole, '\n')) lines.emplace_back(line);
+        return lines;
+    }
+    void Write(const std::string& table, const std::vector<std::string>& lines) const {
+        std::ofstream(File(table)) << fmt::format("{}", fmt::join(lines, "\n"));
+    }
+
+    const TemporaryFolder data, assets;
+};
+
+TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
+    struct Case {
+        std::string table, id, column, value, problem;
+    };
+    const Case cases[] = {
+        {"ConstantOne.csv", "169", "Value", "x", "is not a number"},
+        {"LevelConfig.csv", "1", "FirstFrequency", "0", "must be above 0"},
+        {"Item.csv", "1101", "Price", "-27", "must be at least 0"},
+        {"ConstantOne.csv", "12", "Value", "2.5", "is not an integer"},
+        {"ConstantOne.csv", "164", "Value", "101", "must be at least 0 and at most 100"},
+        {"ConstantOne.csv", "170", "Value", "0", "must be above 0"},
+        {"LevelConfig.csv", "40", "ThirdCapacity", "-1", "must be at least 0"},
+        {"LevelConfig.csv", "2", "SecondWaveNum", "0", "must be above 0"},
+        {"MonsterBiao.csv", "2", "MAXMoveSpeed", "0.1", "must be at least 0.5"},
+        {"BuildingUpgrades.csv", "2101001", "NumberOfCustomers", "0", "must be above 0"},
+        {"BuildingUpgrades.csv", "2103003", "RecoverySpeed", "0", "must be above 0"},
+        {"BuildingUpgrades.csv", "2107002", "DispatchSpeed", "100", "must be at least 0 and below 100"},
+        {"DropConfig.csv", "10101", "DropWeight", "-5", "must be at least 0"},
+        {"StaffCareer.csv", "10110", "AttSpeed", "0", "must be above 0"},
+        {"StaffRecruit.csv", "1", "StaffPrice", "-400", "must be at least 0"},
+        {"EntryTable.csv", "101", "Speed", "-0.5", "must be at least 0"},
+    };
+    for (const auto& [table, id, column, value, problem] : cases) {
+        const int line = Damage(table, id, column, value);
+        EXPECT_THAT(Load(),
+                    HasSubstr(fmt::format(R"({}, line {}, column {}: "{}" {})", table, line, column, value, problem)));
+        Restore(table);
+    }
+    Remove("ConstantOne.csv", "172");
+    EXPECT_THAT(Load(), HasSubstr("ConstantOne.csv has no row 172"));
+}
+
+TEST_F(DamagedTables, ValuesThatSomeRuleWantsBelowZeroStillLoad) {
+    // A paper's sale bonus below zero sells more; a story's setback cuts prices, traffic and attack.
+    Damage("EntryTable.csv", "101", "Att2", "-50");
+    Damage("EntryTable.csv", "102", "Price", "-100");
+    Damage("EntryTable.csv", "103", "Traffic", "-8");
+    Damage("Item.csv", "1001", "Price", "0");  // an unused number cell
+    EXPECT_EQ(Load(), "");
 }
 
 TEST_F(TableRules, LookupsAtTheirEdges) {

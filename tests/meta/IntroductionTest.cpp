@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "engine/storage/Preferences.h"
 #include "meta/OpeningTest.h"
@@ -16,9 +17,11 @@ Counts Warehouse() {
     return counts;
 }
 
-Counts WithDrops(Counts counts, std::initializer_list<int> constants) {
-    for (const int constant : constants) {
-        for (const auto* entry : Data().GetDrops(ConstantInt(constant))) counts[entry->ItemID] += entry->DropNum;
+// Answers count from 0, three to a question.
+Counts WithDrops(Counts counts, std::initializer_list<int> answers) {
+    for (const int answer : answers) {
+        for (const auto* entry : Data().GetDrops(Constant(constant::kAnswerDrops.At(answer))))
+            counts[entry->ItemID] += entry->DropNum;
     }
     return counts;
 }
@@ -27,12 +30,12 @@ TEST_F(IntroductionTest, EachQuestionPaysOnceHoweverOftenItIsAsked) {
     EnterIntroduction();
     const Counts start = Warehouse();
     AnswerQuestions();
-    EXPECT_EQ(Warehouse(), WithDrops(start, {154, 158, 162}));
+    EXPECT_EQ(Warehouse(), WithDrops(start, {0, 4, 8}));
 
     play->Run("relaunch\ntap BtnLogin\ntap Btn_Select_3");
     play->Crash();
     play->Run("tap BtnLogin\ntap Btn_Select_2\ntap Btn_Select_2\ntap Btn_Select_1");
-    EXPECT_EQ(Warehouse(), WithDrops(start, {155, 158, 160}));
+    EXPECT_EQ(Warehouse(), WithDrops(start, {1, 4, 6}));
 }
 
 TEST_F(IntroductionTest, TheFilmCanBeSkippedAfterFiveSecondsAndLeavesTheTitleMusicItsVolume) {
@@ -67,7 +70,7 @@ TEST_F(IntroductionTest, ALaterRunHoldsItsClockAndGoesStraightIntoTheNight) {
 
     const Counts start = Warehouse();
     AnswerQuestions();
-    EXPECT_EQ(Warehouse(), WithDrops(start, {154, 158, 162}));
+    EXPECT_EQ(Warehouse(), WithDrops(start, {0, 4, 8}));
     play->Run("tap Btn_Select_1\nwait 1");
     EXPECT_TRUE(play->CanTap("Slot0"));
     EXPECT_FALSE(Clock::Paused());

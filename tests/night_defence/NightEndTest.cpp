@@ -1,4 +1,5 @@
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/scene/Clock.h"
@@ -38,7 +39,7 @@ TEST_F(NightEndTest, MorningAgesCommissionsAndSetsTheNextNightfall) {
     }
 
     AdvanceToMorning(market);
-    EXPECT_EQ(market.Battle_Time, 500 + ConstantInt(10));
+    EXPECT_EQ(market.Battle_Time, 500 + Constant(constant::kEarlyDaySeconds));
     EXPECT_EQ(market.fTodayStartTime, 500);
     EXPECT_FALSE(market.Is_Battle || market.bIsDayShopOver || market.DailyShopEvent);
     ASSERT_EQ(market.WeiTuoList.size(), 1u);
@@ -46,7 +47,7 @@ TEST_F(NightEndTest, MorningAgesCommissionsAndSetsTheNextNightfall) {
 
     AdvanceToMorning(market);
     EXPECT_EQ(market.CurrentDay, 3);
-    EXPECT_EQ(market.Battle_Time, 500 + ConstantInt(11));
+    EXPECT_EQ(market.Battle_Time, 500 + Constant(constant::kDaySeconds));
 }
 
 TEST_F(NightEndTest, ADropRowDrawsItsCountAndTheStoryBonusAddsOneToEachDraw) {
@@ -72,7 +73,7 @@ TEST_F(NightEndTest, EveryWayOfSurvivingPaysThatNightAndSaves) {
         EnterAtNightfall();
         StartNight();
         const int goods = SomeShelfGoods();
-        const int factor = button == "Btn_Ads_OK" ? ConstantInt(168) : 1;
+        const int factor = button == "Btn_Ads_OK" ? Constant(constant::kVideoVictoryFactor) : 1;
         const int stock = WarehouseCount(goods) + 3 * factor;
         const int materials = Market().MarketCaiLiao + (7 + Data().LevelEntity.At(1).RewardMaterial) * factor;
         BattleDropManager::Instance().Drop_Dic = {{goods, 3}, {ItemId::kMaterials, 7}};

@@ -1,4 +1,5 @@
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
@@ -29,7 +30,7 @@ TEST_F(PreBattleTest, TheOfferStandsUntilTakenAndPaysWhatItLists) {
         if (item != ItemId::kMaterials) expected[item] = WarehouseCount(item) + count;
         if (WarehouseStack(item)->WuPingType == GoodsType::kShelfGoods) worth += count * WarehouseStack(item)->Price;
     }
-    const int coins = static_cast<int>(ConstantFloat(166) / 100 * static_cast<float>(worth));
+    const int coins = static_cast<int>(Constant(constant::kEarlyFightCoinPercent) / 100 * static_cast<float>(worth));
     play->Expect(Format("X{0}", coins));
     const int balance = Market().MarketCoin + coins;
 

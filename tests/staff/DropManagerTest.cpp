@@ -1,3 +1,4 @@
+#include "core/tables/Constants.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "staff/StaffTest.h"
 #include "staff/expeditions/DispatchManager.h"
@@ -24,11 +25,13 @@ TEST_F(Hauls, TheDrawCountFollowsTheTeamsStrengthWithEveryBonus) {
     Market().Is_Add_Harvest = true;
 
     const int draws = DropManager::Instance().GetHarvest_Number(2);
-    const float strength =
-        200 * (1.25f + BuildingRow(BuildingId::kDispatch, 5).RewardAdd / 100) * (1 + ConstantFloat(173) / 100);
+    const float strength = 200 * (1.25f + BuildingRow(BuildingId::kDispatch, 5).RewardAdd / 100) *
+                           (1 + Constant(constant::kHarvestBonusPercent) / 100);
     EXPECT_FLOAT_EQ(DropManager::Instance().Harvest_Number, strength);
-    EXPECT_EQ(draws, ConstantInt(172) + static_cast<int>((strength + ConstantFloat(169)) /
-                                                         (strength + ConstantFloat(170)) * ConstantFloat(171)));
+    EXPECT_EQ(draws,
+              Constant(constant::kBaseDraws) + static_cast<int>((strength + Constant(constant::kStrengthHeadStart)) /
+                                                                (strength + Constant(constant::kStrengthDamping)) *
+                                                                Constant(constant::kMostExtraDraws)));
 }
 
 TEST_F(Hauls, EachDestinationYieldsItsGroupByWeight) {

@@ -1,5 +1,6 @@
 #include "business_day/MainView.h"
 #include "core/events/EventManager.h"
+#include "core/tables/Constants.h"
 #include "staff/StaffTest.h"
 #include "staff/expeditions/Destinations.h"
 #include "staff/expeditions/DispatchManager.h"
@@ -9,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kTooFewIdleStaff = 10250, kHarvestBonus = 173;
+constexpr int kTooFewIdleStaff = 10250;
 
 class Expedition : public StaffTest {
 protected:
@@ -126,7 +127,7 @@ TEST_F(Expedition, GoNeedsTwoMembersAndDaylight) {
 
 TEST_F(Expedition, TheVideoBonusRaisesTheTotalAndIsOfferedOnce) {
     play->Run("tap Btn_PaiQian01\ntap Btn_Deploy\ntap DispatchView/Btn_Ads");
-    const int raised = static_cast<int>((ConstantFloat(kHarvestBonus) / 100 + 1) * 110);
+    const int raised = static_cast<int>((Constant(constant::kHarvestBonusPercent) / 100 + 1) * 110);
     EXPECT_TRUE(Reads("Txt_TemaNum", ToText(raised)));
     play->Run("relaunch\ntap BtnLogin\ntap Btn_PaiQian01");
     EXPECT_FALSE(play->CanTap("DispatchView/Btn_Ads"));

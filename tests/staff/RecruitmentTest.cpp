@@ -1,12 +1,12 @@
 #include <set>
 
+#include "core/tables/Constants.h"
 #include "staff/StaffTest.h"
 #include "staff/recruitment/ZhaoMuJieGuo.h"
 
 namespace {
 
 constexpr int kNotEnoughCoins = 10056, kRosterFull = 10248, kNoCandidate = 10259;
-constexpr int kNormalPrice = 7, kCooldown = 152;
 
 class Recruitment : public StaffTest {
 protected:
@@ -26,7 +26,7 @@ TEST_F(Recruitment, EachNoticeCostsItsPriceAndDrawsItsOwnKind) {
         play->Tap(Format("togZhaoMuType{0}", type));
         play->Tap(type == 1 ? "btnFabu" : "NoticePage/btnRefresh");
         EXPECT_TRUE(Reads("ZhaoMuPanel", title));
-        EXPECT_EQ(Market().MarketCoin, coins - ConstantInt(kNormalPrice + type - 1));
+        EXPECT_EQ(Market().MarketCoin, coins - Constant(constant::kNoticePrices.At(type - 1)));
         ASSERT_FALSE(Candidates().empty());
         for (const auto& candidate : Candidates()) EXPECT_EQ(static_cast<int>(candidate->mRecruitType), type);
         play->Tap("ZhaoMuPanel/btnCancel");
@@ -36,7 +36,7 @@ TEST_F(Recruitment, EachNoticeCostsItsPriceAndDrawsItsOwnKind) {
 
 TEST_F(Recruitment, TheCooldownRunsOnTheWorldClockWhileCandidatesWait) {
     play->Run("tap Btn_Zhaomu\ntap togZhaoMuType2\ntap btnFabu");
-    EXPECT_EQ(Market().Zhaomu_Time, Market().WorldTiem + ConstantFloat(kCooldown));
+    EXPECT_EQ(Market().Zhaomu_Time, Market().WorldTiem + Constant(constant::kNoticeCooldownSeconds));
     const int waiting = Candidates().front()->ID;
 
     play->Run("relaunch\ntap BtnLogin\ntap Btn_Zhaomu\nexpect 高级招募");
@@ -83,7 +83,7 @@ TEST_F(Recruitment, RefusesANoticeThatIsUnaffordableOrCanYieldNobody) {
     EmployEveryone(RecruitType::GaoJi);
     play->Run("tap Btn_Zhaomu\ntap togZhaoMuType2");
     ExpectRefusal("btnFabu", "这类人才已经招完了");
-    Market().MarketCoin = ConstantInt(kNormalPrice) - 1;
+    Market().MarketCoin = Constant(constant::kNoticePrices.At(0)) - 1;
     play->Tap("togZhaoMuType1");
     ExpectRefusal("btnFabu", TextOf(kNotEnoughCoins));
 }

@@ -1,5 +1,6 @@
 #include "business_day/MainManager.h"
 #include "core/flow/GameUI.h"
+#include "core/tables/Constants.h"
 #include "staff/StaffTest.h"
 #include "staff/roster/Training.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int kTooFewBooks = 10057, kAtHighestLevel = 10060, kCannotAfford = 10241, kNobodySelected = 10242;
 constexpr int kNoGift = 10243, kAwaken = 10244, kTooFewStaff = 10246, kNotIdle = 10263;
-constexpr int kSmallestRoster = 6, kLevelUpPrestige = 17, kAwakeningPrestige = 18;
 
 class StaffWindow : public StaffTest {
 protected:
@@ -39,7 +39,7 @@ TEST_F(StaffWindow, LevelsToTheCapAndSavesEachLevel) {
         play->Wait(0.4f);
     }
     EXPECT_TRUE(Reads("btnLevelUp", TextOf(kAwaken)));
-    EXPECT_FLOAT_EQ(MainManager::Instance().Temp_Day_Number, prestige + levels * ConstantFloat(kLevelUpPrestige));
+    EXPECT_FLOAT_EQ(MainManager::Instance().Temp_Day_Number, prestige + levels * Constant(constant::kLevelUpPrestige));
 
     CrashAndReturn();
     EXPECT_EQ(Member(1).Level, career.MaxLevel);
@@ -89,7 +89,7 @@ TEST_F(StaffWindow, AwakensByVideoWithoutBooksOrAChoiceOfOne) {
     play->Tap("btnAD");
     EXPECT_EQ(Member(0).Career, only.Id);
     EXPECT_EQ(WarehouseCount(book), 9);
-    EXPECT_FLOAT_EQ(MainManager::Instance().Temp_Day_Number, prestige + ConstantFloat(kAwakeningPrestige));
+    EXPECT_FLOAT_EQ(MainManager::Instance().Temp_Day_Number, prestige + Constant(constant::kAwakeningPrestige));
 }
 
 TEST_F(StaffWindow, GivesMaterialsAwayOneAtATimeUntilNoneIsLeft) {
@@ -109,7 +109,7 @@ TEST_F(StaffWindow, GivesMaterialsAwayOneAtATimeUntilNoneIsLeft) {
 }
 
 TEST_F(StaffWindow, DismissesIdleMembersDownToTheSmallestRoster) {
-    const size_t smallest = ConstantInt(kSmallestRoster);
+    const size_t smallest = Constant(constant::kSmallestRoster);
     Roster().resize(smallest + 1);
     const int leaver = Member(1).ID;
     Member(0).mYongGongStat = YuanGongStat::PaiQianZhong;

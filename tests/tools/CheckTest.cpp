@@ -19,13 +19,14 @@ TEST_F(Check, FindsBrokenRows) {
     tables.mAchieve.Sheet1[0].Reward = "1001";
     tables.mMultilingual.Sheet1[0].Chinese = "<color=#4FE602>{0";
     tables.StaffName.Sheet1[0].ArtPath = "Icons/Nobody";
+    tables.mConstantOne.Sheet1.push_back({.Id = 999, .Value = "1"});
 
     Findings findings;
     CheckTables(tables, findings);
-    EXPECT_THAT(findings.problems,
-                IsSupersetOf({HasSubstr("ItemID 77777 is no row of Item.csv"), HasSubstr("Advancement 88888"),
-                              HasSubstr("needs 2 integers"), HasSubstr("broken placeholder"),
-                              HasSubstr("no picture Icons/Nobody")}));
+    EXPECT_THAT(findings.problems, IsSupersetOf({HasSubstr("ItemID 77777 is no row of Item.csv"),
+                                                 HasSubstr("Advancement 88888"), HasSubstr("needs 2 integers"),
+                                                 HasSubstr("broken placeholder"), HasSubstr("no picture Icons/Nobody"),
+                                                 HasSubstr("ConstantOne.csv, row 999: no rule reads this constant")}));
 }
 
 TEST_F(Check, FindsWhatNothingReaches) {
@@ -58,9 +59,6 @@ namespace text {
 constexpr int kCoins = 1001;
 constexpr int kGone = 77777;
 }
-namespace constant {
-constexpr int kLost = 88888;
-}
 void Show() {
     label.SetText(Format(TextOf(text::kCoins), Sum(1, 2)));
     icon.SetPicture("Icons/Coin");
@@ -70,9 +68,8 @@ void Show() {
 })";
     Findings findings;
     CheckSource("Show.cpp", kCode, R"(Silence = "无声";)", Data(), findings);
-    EXPECT_THAT(findings.problems,
-                UnorderedElementsAre(HasSubstr("text::kGone"), HasSubstr("is given 1 values"),
-                                     HasSubstr("constant::kLost"), HasSubstr("Icons/Nothing"), HasSubstr("无声")));
+    EXPECT_THAT(findings.problems, UnorderedElementsAre(HasSubstr("text::kGone"), HasSubstr("is given 1 values"),
+                                                        HasSubstr("Icons/Nothing"), HasSubstr("无声")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/Config.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -21,10 +22,6 @@ namespace {
 namespace text {
 constexpr int kNotEnoughCoins = 10056;
 }  // namespace text
-
-namespace constant {
-constexpr int kPurchasePrestige = 29;
-}  // namespace constant
 
 constexpr float kSlideEnd = 229;
 constexpr float kFirstSlideSeconds = 1, kSecondSlideSeconds = 0.8f;

@@ -10,6 +10,7 @@
 #include "core/flow/LoginUI.h"
 #include "core/flow/WorldTimeManager.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Time.h"
 #include "core/util/Util.h"
@@ -25,10 +26,6 @@
 #include "staff/recruitment/YuanGongZhaoMuPanel.h"
 
 namespace {
-
-namespace constant {
-constexpr int kPrestigePerCoin = 165;
-}  // namespace constant
 
 constexpr int kLastPlace = 100000;
 constexpr float kPrestigePerPlaceBooked = 3, kPrestigePerPlaceDisplayed = 10;
@@ -104,7 +101,7 @@ void DailyPaperUp::Book() {
     BuffManager::Instance->UpdatePaperBuff();
 
     // All the prestige ever earned pays again every day.
-    const int coins = SaturatedInt(prestige / ConstantFloat(constant::kPrestigePerCoin));
+    const int coins = SaturatedInt(prestige / Constant(constant::kPrestigePerCoin));
     Saves().Set_Coin(coins);
     Txt_Gold_Number->SetNumber(coins);
     TipsManager::Tip(Format("通过声望获得金币：{0}", coins), EM_TipColor::Droup);

@@ -4,6 +4,7 @@
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
@@ -17,12 +18,6 @@ namespace {
 namespace text {
 constexpr int kTakingsToday = 10229;
 }  // namespace text
-
-namespace constant {
-constexpr int kAdCoins = 153;
-constexpr int kAdMaterials = 167;
-constexpr int kAdsPerDay = 174;
-}  // namespace constant
 
 }  // namespace
 
@@ -60,9 +55,9 @@ void OKPanel::ShowByType(EM_OKType type) {
 }
 
 void OKPanel::ShowAdOffer() {
-    textGold->SetText(ConstantText(constant::kAdCoins));
-    textCailiao->SetText(ConstantText(constant::kAdMaterials));
-    Txt_Number->SetText(Format("今日次数：{0}/{1}", Market().Ads_Number, ConstantText(constant::kAdsPerDay)));
+    textGold->SetText(ConstantText(constant::kBonusCoins));
+    textCailiao->SetText(ConstantText(constant::kBonusMaterials));
+    Txt_Number->SetText(Format("今日次数：{0}/{1}", Market().Ads_Number, ConstantText(constant::kBonusesPerDay)));
 }
 
 void OKPanel::OKOnClick() {

@@ -1,13 +1,9 @@
 #include "core/save/MarKetInfo.h"
 
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 
 namespace {
-
-namespace constant {
-constexpr int kStartingCoins = 12;
-constexpr int kStartingMaterials = 13;
-}  // namespace constant
 
 // The steps widen as the totals grow.
 constexpr Milestones MilestonesFrom(int first) {
@@ -28,7 +24,7 @@ static_assert(kCoinMilestones.back() == 10'000'000);
 }  // namespace
 
 MarKetInfo::MarKetInfo()
-    : MarketCoin(ConstantInt(constant::kStartingCoins)),
-      MarketCaiLiao(ConstantInt(constant::kStartingMaterials)),
+    : MarketCoin(Constant(constant::kStartingCoins)),
+      MarketCaiLiao(Constant(constant::kStartingMaterials)),
       Coid_Number(kCoinMilestones),
       CaiLiao_Number(kMaterialMilestones) {}

@@ -5,15 +5,12 @@
 
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Util.h"
 #include "engine/base/Random.h"
 
 namespace {
-
-namespace constant {
-constexpr int kStartingGoodsCount = 14;
-}  // namespace constant
 
 constexpr std::array kStartingGoods{1101, 1104, 1107, 1110};
 constexpr std::array kStartingKinds{RecruitType::Guide_NaoGon, RecruitType::Guide_TouShou, RecruitType::Guide_DunWei,
@@ -27,7 +24,7 @@ bool RunHasJustBegun() {
 
 void StockWarehouse() {
     for (const ItemData& item : Data().mItem.Sheet1) AddToWarehouse(item.Id, 0);
-    for (const int itemId : kStartingGoods) AddToWarehouse(itemId, ConstantInt(constant::kStartingGoodsCount));
+    for (const int itemId : kStartingGoods) AddToWarehouse(itemId, Constant(constant::kStartingGoodsCount));
 }
 
 void PayAchievementRewards() {

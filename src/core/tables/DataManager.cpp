@@ -5,6 +5,7 @@
 #include "core/dialogs/TipsManager.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/Config.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Util.h"
 #include "engine/base/Errors.h"
@@ -22,10 +23,6 @@ constexpr int kCollector = 10260;
 constexpr int kFirstDistrict = 11024;
 constexpr int kLastDistrict = 11029;
 }  // namespace text
-
-namespace constant {
-constexpr int kSpeechChance = 164;
-}  // namespace constant
 
 constexpr int kFirstSpeechRow = 1001;
 constexpr int kLastSpeechRow = 1040;
@@ -90,8 +87,8 @@ std::vector<const DropConfigData*> DataManager::GetDrops(int dropID) const {
     return entries;
 }
 
-void DataManager::Guide_GetDrop(int ConstID) const {
-    for (const auto* entry : GetDrops(ConstantInt(ConstID))) AddToWarehouse(entry->ItemID, entry->DropNum);
+void DataManager::Guide_GetDrop(const ConstantRun<int>& constant) const {
+    for (const auto* entry : GetDrops(Constant(constant))) AddToWarehouse(entry->ItemID, entry->DropNum);
 }
 
 std::string DataManager::Item_Colour(int type, std::string_view Str) {
@@ -148,7 +145,7 @@ Colour DataManager::Career(int CareerType) {
 }
 
 bool DataManager::Get_Bulllbe_Chance() const {
-    return GetRandom(0, 100) <= ConstantInt(constant::kSpeechChance);
+    return GetRandom(0, 100) <= Constant(constant::kSpeechChance);
 }
 
 std::string DataManager::Get_Bullbe_Text(bool Buy) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/save/Records.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Tables.h"
 #include "engine/Singleton.h"
 #include "engine/base/Colour.h"
@@ -42,7 +43,7 @@ public:
     // Distinct entries, as many and from the group that the drop row names.
     std::vector<const DropConfigData*> GetDrops(int dropID) const;
     // Credits the warehouse with the drop that the constant names.
-    void Guide_GetDrop(int ConstID) const;
+    void Guide_GetDrop(const ConstantRun<int>& constant) const;
 
     static std::string Item_Colour(int type, std::string_view Str);
     std::string Get_District(int Type) const;

@@ -5,33 +5,28 @@
 #include "core/tables/DataManager.h"
 #include "engine/base/Numbers.h"
 
-namespace {
-
-template <class Number>
-Number ParseConstant(int id, std::string_view expected) {
-    const auto number = ParseNumber<Number>(ConstantText(id));
-    if (!number)
-        throw DataError(fmt::format(R"(ConstantOne.csv, constant {}: "{}" is not {})", id, ConstantText(id), expected));
-    return *number;
-}
-
-}  // namespace
-
 const std::string& TextOf(int textId) {
     return Data().GetLanguageName(textId);
 }
 
-const std::string& ConstantText(int id) {
-    return Data().GetConsData(id).Value;
+template <class Number>
+const std::string& ConstantText(const ConstantRun<Number>& constant) {
+    return Data().GetConsData(constant.first).Value;
 }
 
-int ConstantInt(int id) {
-    return ParseConstant<int>(id, "an integer");
+template <class Number>
+Number Constant(const ConstantRun<Number>& constant) {
+    const std::string& text = ConstantText(constant);
+    const auto number = ParseNumber<Number>(text);
+    if (!number)
+        throw DataError(fmt::format(R"(ConstantOne.csv, constant {}: "{}" cannot be read)", constant.first, text));
+    return *number;
 }
 
-float ConstantFloat(int id) {
-    return ParseConstant<float>(id, "a number");
-}
+template const std::string& ConstantText(const ConstantRun<int>&);
+template const std::string& ConstantText(const ConstantRun<float>&);
+template int Constant(const ConstantRun<int>&);
+template float Constant(const ConstantRun<float>&);
 
 const BuildingUpgradesData* FindBuildingRow(int buildingId, int level) {
     return Data().mBuildingUpgrades.First(

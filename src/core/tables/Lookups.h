@@ -3,16 +3,18 @@
 #include <string>
 
 #include "core/save/Records.h"
+#include "core/tables/Constants.h"
 
 // Short ways to the table rows that many features need. A missing row throws DataError.
 
 // The text table.
 const std::string& TextOf(int textId);
 
-// The constant table.
-const std::string& ConstantText(int id);
-int ConstantInt(int id);
-float ConstantFloat(int id);
+// The constant table, read as its rule reads it. Indexing has checked every declared constant.
+template <class Number>
+Number Constant(const ConstantRun<Number>& constant);
+template <class Number>
+const std::string& ConstantText(const ConstantRun<Number>& constant);
 
 const BuildingUpgradesData& BuildingRow(int buildingId, int level);
 // Null past the building's last level.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/tables/RangeCheck.h"
 #include "engine/data/Csv.h"
 
 void ThrowMissingRow(std::string_view table, int id) {
@@ -15,6 +16,7 @@ void Tables::SetEntity(const std::filesystem::path& folder) {
     ForEachTable([&]<class Row>(Table<Row>& table, RowIndex<Row>& index) {
         const CsvSheet sheet = CsvSheet::Load(folder / fmt::format("{}.csv", table.name));
         table.Sheet1 = sheet.Rows<Row>();
+        CheckRanges(sheet, table.Sheet1);
 
         RowIndex<Row> byId(table.name);
         for (size_t i = 0; const Row& row : table.Sheet1) {

@@ -14,7 +14,8 @@ public:
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 
-    // Reads and indexes the CSV files. A bad cell or a repeated id throws DataError.
+    // Reads and indexes the CSV files. A bad cell, a value out of the range that its rule needs (see RangeCheck.h) or a
+    // repeated id throws DataError.
     void SetEntity(const std::filesystem::path& folder);
 
     Table<BuildingUpgradesData> mBuildingUpgrades{"BuildingUpgrades"};

@@ -57,7 +57,7 @@ void FirstGameView::UpDate_Txt() {
 
 void FirstGameView::ShowGoods(int answer) {
     Node& row = Btn_Select[answer - 1]->GetNode().At("Goods");
-    for (const auto* entry : Data().GetDrops(ConstantInt(StarterGoods::ConstantOf(Type, answer)))) {
+    for (const auto* entry : Data().GetDrops(Constant(StarterGoods::ConstantOf(Type, answer)))) {
         Node& goods = Instantiate("Prefabs/Item/StarterGoods", row);
         goods.At<Image>("Icon").SetPicture(GoodsIconPath(entry->ItemID));
         goods.At<Text>("Count").SetNumber(entry->DropNum);

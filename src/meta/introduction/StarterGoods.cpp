@@ -2,6 +2,7 @@
 
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
@@ -10,10 +11,6 @@
 namespace StarterGoods {
 namespace {
 
-namespace constant {
-constexpr int kFirstAnswerDrop = 154;
-}  // namespace constant
-
 constexpr int kAnswers = 3;
 
 std::string AnswerKey(int question) {
@@ -21,15 +18,15 @@ std::string AnswerKey(int question) {
 }
 
 void TakeBack(int question, int answer) {
-    for (const auto* entry : Data().GetDrops(ConstantInt(ConstantOf(question, answer)))) {
+    for (const auto* entry : Data().GetDrops(Constant(ConstantOf(question, answer)))) {
         AddToWarehouse(entry->ItemID, -std::min(entry->DropNum, WarehouseCount(entry->ItemID)));
     }
 }
 
 }  // namespace
 
-int ConstantOf(int question, int answer) {
-    return constant::kFirstAnswerDrop + (question - 1) * kAnswers + answer - 1;
+ConstantRun<int> ConstantOf(int question, int answer) {
+    return constant::kAnswerDrops.At((question - 1) * kAnswers + answer - 1);
 }
 
 void Grant(int question, int answer) {

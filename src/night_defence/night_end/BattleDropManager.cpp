@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TipsManager.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Util.h"
@@ -12,10 +13,6 @@
 #include "night_defence/waves/Wave.h"
 
 namespace {
-
-namespace constant {
-constexpr int kVideoVictoryFactor = 168;
-}  // namespace constant
 
 constexpr int kOrdinaryGroup = 101;
 constexpr int kBossGroup = 103;
@@ -61,7 +58,7 @@ void BattleDropManager::Genrerate(Node& Parent) {
 
 void BattleDropManager::Acquisition_Item(Payout type) {
     const bool plain = type == Payout::Plain;
-    const int factor = plain ? 1 : ConstantInt(constant::kVideoVictoryFactor);
+    const int factor = plain ? 1 : Constant(constant::kVideoVictoryFactor);
     std::string line =
         Format(plain ? "<color=#24DF00>战斗胜利获得：材料*</color>{0}" : "战斗胜利获得：材料*{0}", DropNum * factor);
     for (const auto& [item, count] : Drop_Dic) {

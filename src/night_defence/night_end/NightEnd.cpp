@@ -2,6 +2,7 @@
 
 #include "core/flow/GamePlay.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "engine/scene/Node.h"
 #include "meta/achievements/AchieveManager.h"
@@ -13,11 +14,6 @@
 #include "services/account/NetManager.h"
 
 namespace {
-
-namespace constant {
-constexpr int kEarlyDaySeconds = 10;
-constexpr int kDaySeconds = 11;
-}  // namespace constant
 
 constexpr int kLastEarlyDay = 2;
 
@@ -38,7 +34,7 @@ void AdvanceToMorning(MarKetInfo& market) {
     market.bIsDayShopOver = false;
     AgeCommissions(market.WeiTuoList);
     const int length =
-        ConstantInt(market.CurrentDay <= kLastEarlyDay ? constant::kEarlyDaySeconds : constant::kDaySeconds);
+        Constant(market.CurrentDay <= kLastEarlyDay ? constant::kEarlyDaySeconds : constant::kDaySeconds);
     market.Battle_Time = market.WorldTiem + static_cast<float>(length);
 }
 

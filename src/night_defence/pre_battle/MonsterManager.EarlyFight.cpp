@@ -2,6 +2,7 @@
 
 #include "core/dialogs/TipsManager.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Numbers.h"
@@ -9,10 +10,6 @@
 #include "staff/expeditions/DispatchManager.h"
 
 namespace {
-
-namespace constant {
-constexpr int kEarlyFightCoinPercent = 166;
-}  // namespace constant
 
 // What the two best collectors would bring home from every destination.
 Haul DrawOffer() {
@@ -36,7 +33,7 @@ int CoinsWith(const Haul& offer) {
         const ItemData& row = Data().ItemEntity.At(item);
         if (row.Type == GoodsType::kShelfGoods) worth += count * row.Price;
     }
-    return SaturatedInt(ConstantFloat(constant::kEarlyFightCoinPercent) / 100 * static_cast<float>(worth));
+    return SaturatedInt(Constant(constant::kEarlyFightCoinPercent) / 100 * static_cast<float>(worth));
 }
 
 }  // namespace

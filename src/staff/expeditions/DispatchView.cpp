@@ -8,6 +8,7 @@
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Time.h"
@@ -30,10 +31,6 @@ namespace text {
 constexpr int kTooFewIdleStaff = 10250;
 constexpr int kWatchForBonus = 10297;
 }  // namespace text
-
-namespace constant {
-constexpr int kHarvestBonusPercent = 173;
-}  // namespace constant
 
 constexpr std::array kDestinationLogs{"Destoratives", "Qutfit", "Equipment"};  // from the second on
 

@@ -6,6 +6,7 @@
 #include "core/dialogs/TipsManager.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Chance.h"
@@ -17,28 +18,20 @@
 
 namespace {
 
-namespace constant {
-constexpr int kStrengthHeadStart = 169;
-constexpr int kStrengthDamping = 170;
-constexpr int kMostExtraDraws = 171;
-constexpr int kBaseDraws = 172;
-constexpr int kHarvestBonusPercent = 173;
-}  // namespace constant
-
 // Destination k draws from drop group 2000 + k.
 constexpr int kDropGroupBase = 2000;
 
 }  // namespace
 
 int DrawCount(float strength) {
-    const float share = (strength + ConstantFloat(constant::kStrengthHeadStart)) /
-                        (strength + ConstantFloat(constant::kStrengthDamping));
-    return ConstantInt(constant::kBaseDraws) + static_cast<int>(share * ConstantFloat(constant::kMostExtraDraws));
+    const float share =
+        (strength + Constant(constant::kStrengthHeadStart)) / (strength + Constant(constant::kStrengthDamping));
+    return Constant(constant::kBaseDraws) + static_cast<int>(share * Constant(constant::kMostExtraDraws));
 }
 
 float WithHarvestBonus(float strength) {
     if (!Market().Is_Add_Harvest) return strength;
-    return strength * (ConstantFloat(constant::kHarvestBonusPercent) / 100 + 1);
+    return strength * (Constant(constant::kHarvestBonusPercent) / 100 + 1);
 }
 
 StackList StacksByGrade(const Haul& haul) {

@@ -6,6 +6,7 @@
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Time.h"
@@ -22,32 +23,15 @@ namespace text {
 constexpr int kNotEnoughCoins = 10056;
 }  // namespace text
 
-namespace constant {
-constexpr int kNormalNoticePrice = 7;
-constexpr int kAdvancedNoticePrice = 8;
-constexpr int kSpecialNoticePrice = 9;
-constexpr int kCooldownSeconds = 152;
-}  // namespace constant
-
-struct Notice {
-    int priceConstant;
-    std::string_view description;
+// In the order of the notices.
+constexpr std::array<std::string_view, 3> kDescriptions{
+    "从难民中招一批可以参与日常升战战斗的普通人，这些人良莠不齐，请不要抱有太大的期望。",
+    "从专业人群中招一批可以参与日常战斗的专业人士，这些人受过培训，可以肩负更多工作。",
+    "精英人士慕名而来，这些人能力很强，可以重用。",
 };
 
-constexpr std::array<Notice, 3> kNotices{{
-    {constant::kNormalNoticePrice,
-     "从难民中招一批可以参与日常升战战斗的普通人，这些人良莠不齐，请不要抱有太大的期望。"},
-    {constant::kAdvancedNoticePrice,
-     "从专业人群中招一批可以参与日常战斗的专业人士，这些人受过培训，可以肩负更多工作。"},
-    {constant::kSpecialNoticePrice, "精英人士慕名而来，这些人能力很强，可以重用。"},
-}};
-
-const Notice& NoticeFor(RecruitType type) {
-    return kNotices.at(static_cast<size_t>(type) - 1);
-}
-
 int PriceOf(RecruitType type) {
-    return ConstantInt(NoticeFor(type).priceConstant);
+    return Constant(constant::kNoticePrices.At(static_cast<int>(type) - 1));
 }
 
 }  // namespace
@@ -76,7 +60,7 @@ void ZhaoMuDetailPanel::OnEnable() {
 }
 
 void ZhaoMuDetailPanel::RefreshByType() {
-    txtDesc->SetText(NoticeFor(emType).description);
+    txtDesc->SetText(kDescriptions.at(static_cast<size_t>(emType) - 1));
     txtPrice->SetText(Format("金币：{0}", PriceOf(emType)));
 }
 
@@ -108,7 +92,7 @@ void ZhaoMuDetailPanel::FaBuOnClick() {
     PlayClick();
     if (!MayPublish()) return;
     Saves().Set_Coin(-PriceOf(emType));
-    Market().Zhaomu_Time = Market().WorldTiem + ConstantFloat(constant::kCooldownSeconds);
+    Market().Zhaomu_Time = Market().WorldTiem + Constant(constant::kNoticeCooldownSeconds);
     Market().IsZhaomuTime = false;
     zhaomujieguoPanel->Init(emType);
 }

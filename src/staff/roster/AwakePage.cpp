@@ -6,6 +6,7 @@
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
@@ -22,10 +23,6 @@ namespace {
 namespace text {
 constexpr int kTooFewBooks = 10057;
 }  // namespace text
-
-namespace constant {
-constexpr int kAwakeningPrestige = 18;
-}  // namespace constant
 
 void ShowCareerName(Text& label, const StaffCareerData& career) {
     label.SetText(TextOf(career.Name));

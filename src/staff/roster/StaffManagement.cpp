@@ -9,6 +9,7 @@
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/Config.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Format.h"
@@ -37,11 +38,6 @@ constexpr int kTooFewStaff = 10246;
 constexpr int kNotIdle = 10263;
 constexpr int kLevelledUp = 10286;
 }  // namespace text
-
-namespace constant {
-constexpr int kSmallestRoster = 6;
-constexpr int kLevelUpPrestige = 17;
-}  // namespace constant
 
 // Keeps a double tap from buying two levels.
 constexpr float kLevelUpLockSeconds = 0.3f;
@@ -188,7 +184,7 @@ void StaffManagement::OnJieGuClick() {
 
 void StaffManagement::DismissSelected() {
     StaffList& roster = Market().CurrentHasYuanGongList;
-    if (std::ssize(roster) <= ConstantInt(constant::kSmallestRoster)) return ShowToast(TextOf(text::kTooFewStaff));
+    if (std::ssize(roster) <= Constant(constant::kSmallestRoster)) return ShowToast(TextOf(text::kTooFewStaff));
     if (CurrentSelect->mYongGongStat != YuanGongStat::KongXian) return ShowToast(TextOf(text::kNotIdle));
 
     std::erase_if(roster, [this](const auto& member) { return member->ID == CurrentSelect->ID; });

@@ -4,6 +4,7 @@
 
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "playtest/auto/Squad.h"
@@ -11,11 +12,6 @@
 #include "staff/roster/Training.h"
 
 namespace {
-
-namespace constant {
-constexpr int kAdvancedNoticePrice = 8;
-constexpr int kSpecialNoticePrice = 9;
-}  // namespace constant
 
 // A coin spent on each of these hurts so many times as much as one spent on the shop.
 constexpr float kDefencesWeight = 1.3f, kOfficeWeight = 1.5f, kTrainingWeight = 7, kHireWeight = 0.6f,
@@ -73,14 +69,13 @@ void WishForHire(Wishes& wishes, const StaffList& squad, const Habits& habits) {
 // A notice is for people of a higher tier than the squad's last, and is posted only with money left to hire one.
 void WishForNotices(Wishes& wishes, const StaffList& squad) {
     if (Market().Zhaomu_Time > Market().WorldTiem) return;
-    for (const auto& [type, priceConstant] : {std::pair(RecruitType::GaoJi, constant::kAdvancedNoticePrice),
-                                              std::pair(RecruitType::Reward, constant::kSpecialNoticePrice)}) {
+    for (const RecruitType type : {RecruitType::GaoJi, RecruitType::Reward}) {
         const auto pool = Data().RecruitPool(type);
         if (pool.empty()) continue;
         const bool better = CareerRow(pool.front()->StaffCareer).CareerType > CareerOf(*squad.back()).CareerType;
         if (!better && std::ssize(squad) >= Squad::Places()) continue;
-        const int price =
-            ConstantInt(priceConstant) + std::ranges::max(pool, {}, &StaffRecruitData::StaffPrice)->StaffPrice;
+        const int price = Constant(constant::kNoticePrices.At(static_cast<int>(type) - 1)) +
+                          std::ranges::max(pool, {}, &StaffRecruitData::StaffPrice)->StaffPrice;
         wishes.push_back({.kind = Wish::Kind::Notice,
                           .coins = price,
                           .reluctance = kNoticeWeight * static_cast<float>(price) / 2,

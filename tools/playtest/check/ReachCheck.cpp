@@ -2,6 +2,7 @@
 #include <set>
 
 #include "business_day/events/DayEvents.h"
+#include "core/tables/Constants.h"
 #include "core/tables/Ids.h"
 #include "core/tables/Tables.h"
 #include "core/util/Util.h"
@@ -10,13 +11,6 @@
 #include "playtest/check/Checks.h"
 
 namespace {
-
-namespace constant {
-constexpr int kEarlyDaySeconds = 10;
-constexpr int kDaySeconds = 11;
-constexpr int kFirstAnswerDrop = 154;
-constexpr int kLastAnswerDrop = 162;
-}  // namespace constant
 
 // The monsters' and the live teams'. The office's maps do not count, since ordinary play never opens the office.
 constexpr std::array kGroupsDrawnInPlay{101, 102, 103, 2001, 2002, 2003, 2004};
@@ -44,7 +38,7 @@ private:
         findings_.Expect(reached, fmt::format("{}.csv, row {}", table.name, IdOf(row)), "out of reach: {}", obstacle);
     }
 
-    int Constant(int id) const { return Numbers(t.ConstantEntity.At(id).Value).at(0); }
+    int Constant(const ConstantRun<int>& run) const { return Numbers(t.ConstantEntity.At(run.first).Value).at(0); }
 
     std::vector<const EventBiaoData*> Events(DayEventType type) const {
         return t.mEventBiao.Where([type](const auto& row) { return IsOfType(row, type); });
@@ -53,8 +47,8 @@ private:
     std::set<int> GroupsThatPay() const {
         std::set<int> groups(kGroupsDrawnInPlay.begin(), kGroupsDrawnInPlay.end());
         const auto addDrop = [&](int drop) { groups.insert(Numbers(t.DropEntity.At(drop).DropType1).at(1)); };
-        for (int answer = constant::kFirstAnswerDrop; answer <= constant::kLastAnswerDrop; ++answer)
-            addDrop(Constant(answer));
+        for (int answer = 0; answer < constant::kAnswerDrops.count; ++answer)
+            addDrop(Constant(constant::kAnswerDrops.At(answer)));
         for (const DayEventType type : {DayEventType::GuildTask, DayEventType::DailyPurchase}) {
             for (const EventBiaoData* commission : Events(type))
                 std::ranges::for_each(Numbers(commission->Reward), addDrop);

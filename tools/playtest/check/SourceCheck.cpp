@@ -18,7 +18,7 @@ std::vector<Match> Matches(std::string_view text, const std::regex& pattern) {
     return {Iterator(text.begin(), text.end(), pattern), Iterator()};
 }
 
-// The ids inside `namespace text { ... }` or `namespace constant { ... }`, by name.
+// The ids inside `namespace text { ... }`, by name.
 std::multimap<std::string, int> NamedIds(std::string_view code, std::string_view space) {
     static const std::regex kDefinition(R"((k\w+)\s*=?\s*\{?([\d,\s]+)\}?;)");
     std::multimap<std::string, int> ids;
@@ -61,16 +61,6 @@ void CheckTexts(std::string_view name, std::string_view code, const Tables& tabl
         const int given = FurtherArguments({call[0].second, code.end()});
         findings.Expect(PlaceholderCount(row->Chinese) == given, name, R"(text {} "{}" is given {} values)", row->Id,
                         row->Chinese, given);
-    }
-}
-
-void CheckConstants(std::string_view name, std::string_view code, const Tables& tables, Findings& findings) {
-    for (const auto& [label, id] : NamedIds(code, "constant")) {
-        const ConstantData* row = tables.ConstantEntity.Find(id);
-        if (!findings.Expect(row, name, "constant::{} ({}) has no row", label, id)) continue;
-        const bool readAsInteger = code.find(fmt::format("ConstantInt(constant::{})", label)) != code.npos;
-        const bool fits = readAsInteger ? ParseNumber<int>(row->Value).has_value() : !row->Value.empty();
-        findings.Expect(fits, name, R"(constant::{} ({}) cannot be "{}")", label, id, row->Value);
     }
 }
 
@@ -125,7 +115,6 @@ std::vector<std::string> StringLiterals(std::string_view code) {
 void CheckSource(std::string_view name, std::string_view code, std::string_view sharedNames, const Tables& tables,
                  Findings& findings) {
     CheckTexts(name, code, tables, findings);
-    CheckConstants(name, code, tables, findings);
     CheckPaths(name, code, findings);
     CheckClips(name, code, sharedNames, findings);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "core/tables/Constants.h"
 #include "core/tables/Lookups.h"
 #include "core/tables/Tables.h"
 #include "engine/base/Format.h"
@@ -22,6 +23,7 @@ public:
     void Run() {
         Each(t.mMultilingual);
         Each(t.mItem);
+        Each(t.mConstantOne);
         Each(t.mBuildingUpgrades);
         Each(t.mDrop);
         Each(t.mDropConfig);
@@ -115,11 +117,17 @@ private:
         PictureAt(GoodsIconPath(row.Id));
     }
 
+    // Indexing checks the constants that core/tables/Constants.h declares; one left out of it goes unchecked.
+    void Check(const ConstantData& row) {
+        bool read = false;
+        ForEachConstant([&](const auto& run) { read |= row.Id >= run.first && row.Id < run.first + run.count; });
+        Expect(read, "no rule reads this constant");
+    }
+
     void Check(const BuildingUpgradesData& row) {
         const auto levels = t.mBuildingUpgrades.Where([&](const auto& other) { return other.Name == row.Name; });
         const auto place = std::ranges::find(levels, &row) - levels.begin() + 1;
         Expect(row.Level == place, "Level {} stands in place {} of its building", row.Level, place);
-        Expect(row.Name != BuildingId::kSupermarket || row.NumberOfCustomers > 0, "NumberOfCustomers must be above 0");
     }
 
     void Check(const DropData& row) {
@@ -135,10 +143,7 @@ private:
         Expect(std::ssize(group) >= countAndGroup[0], "group {} has only {} entries", countAndGroup[1], group.size());
     }
 
-    void Check(const DropConfigData& row) {
-        Refers(CELL(ItemID), t.ItemEntity);
-        Expect(row.DropNum >= 0 && row.DropWeight >= 0, "a count or weight is negative");
-    }
+    void Check(const DropConfigData& row) { Refers(CELL(ItemID), t.ItemEntity); }
 
     void Check(const DispatchData& row) {
         Refers(CELL(DispatchDrop), t.DropEntity);
@@ -147,10 +152,7 @@ private:
         Integers(CELL(Covert), 2);
     }
 
-    void Check(const MonsterData& row) {
-        Refers(CELL(Drop), t.DropEntity);
-        Expect(row.MinMoveSpeed > 0 && row.MinMoveSpeed <= row.MAXMoveSpeed, "its speeds are no range above 0");
-    }
+    void Check(const MonsterData& row) { Refers(CELL(Drop), t.DropEntity); }
 
     void Check(const EventBiaoData& row) {
         switch (row.EventType) {
@@ -238,7 +240,6 @@ private:
         const auto bookAndCount = Integers(CELL(TransferProps), 2);
         if (!bookAndCount.empty()) Refers("TransferProps", bookAndCount[0], t.ItemEntity);
         Expect(row.AttType >= EM_AtkType::gong && row.AttType <= EM_AtkType::collect, "AttType is not 1 to 4");
-        Expect(row.AttSpeed > 0, "AttSpeed must be above 0");
     }
 
     void Check(const StaffNameData& row) {

@@ -91,8 +91,9 @@ int Main(int argc, char** argv) {
     AddAutoCommand(commandLine, options);
     CLI::App* bench = commandLine.add_subcommand("bench", "Prints the performance figures");
     bool shopOnly = false;
-    bench->add_flag("--shop-only", shopOnly, "Only the cost of the shop floor of --save");
-    bench->callback([&] { Print(shopOnly ? BenchFreshShop(options) : Bench(options)); });
+    bench->add_flag("--shop-only", shopOnly,
+                    "Only the shop floor of --save: a step's cost for each line read, then the memory in use");
+    bench->callback([&] { shopOnly ? BenchShopSlices(options, std::cin, std::cout) : Print(Bench(options)); });
 
     CLI11_PARSE(commandLine, argc, argv);
     RequireNoErrors();

@@ -1,9 +1,15 @@
 #include "playtest/bench/Bench.h"
 
+#include <array>
 #include <cstdio>
 #include <fstream>
+#include <istream>
+#include <ostream>
 
+#include <nlohmann/json.hpp>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "business_day/YingYe.h"
@@ -14,6 +20,7 @@
 #include "playtest/auto/AutoPlayer.h"
 #include "playtest/bench/BareSensors.h"
 #include "playtest/bench/CrowdedNight.h"
+#include "playtest/bench/Paired.h"
 #include "playtest/bench/Timing.h"
 
 namespace {
@@ -79,34 +86,102 @@ void BenchDrawnGame(PlayOptions options, Figures& figures) {
     figures.emplace_back("day_software_draw_ms", 1000 * playing / 120);
 }
 
-struct ShopCost {
-    double stepMicroseconds = 0, megabytes = 0;
-};
+constexpr int kShopPairs = 60;
 
-ShopCost MeasureShop(Play& play) {
+// Leaves `play` on a shop floor that nothing interrupts, warmed up.
+void OpenShop(Play& play) {
     YingYe::instance->StopAllRoutines();  // no event may pause it
     play.Wait(25);
-    std::vector<double> seconds;
-    for (int second = 0; second < 30; ++second) seconds.push_back(ProcessorSeconds([&] { play.Wait(1); }));
-
-    double allPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-    return {Median(seconds) * 1e6 / Clock::kStepsPerSecond, residentPages * getpagesize() / (1 << 20)};
 }
 
-ShopCost MeasureShopInFreshProcess(const std::string& save) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "save.json") << save;
-    setenv("BENCH_PROGRAM", std::filesystem::read_symlink("/proc/self/exe").c_str(), 1);
-    setenv("BENCH_SAVE", (folder.Path() / "save.json").c_str(), 1);
-    const std::unique_ptr<FILE, int (*)(FILE*)> child(
-        popen(R"("$BENCH_PROGRAM" bench --shop-only --save "$BENCH_SAVE")", "r"), pclose);
-    ShopCost cost;
-    if (!child ||
-        std::fscanf(child.get(), R"({"step_us":%lf,"rss_mb":%lf})", &cost.stepMicroseconds, &cost.megabytes) != 2) {
-        throw PlayFailure("the fresh process gave no figures");
+// The cost of a step over one second of the shop floor.
+double ShopSliceMicroseconds(Play& play) {
+    return ProcessorSeconds([&] { play.Wait(1); }) * 1e6 / Clock::kStepsPerSecond;
+}
+
+double ResidentMegabytes() {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+// A new playtest on the shop floor of a save, which times a slice for each line it is sent (BenchShopSlices).
+class FreshShop {
+public:
+    explicit FreshShop(const std::string& save) {
+        std::ofstream(folder_.Path() / "save.json") << save;
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+        const std::string saveFile = folder_.Path() / "save.json";
+        std::array<const char*, 6> arguments{program.c_str(), "bench",          "--shop-only",
+                                             "--save",        saveFile.c_str(), nullptr};
+        std::array<int, 2> toChild{}, fromChild{};
+        if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0)
+            throw PlayFailure("no pipe for the fresh process");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        for (const int end : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            posix_spawn_file_actions_addclose(&actions, end);
+        const int failed = posix_spawn(&child_, program.c_str(), &actions, nullptr,
+                                       const_cast<char* const*>(arguments.data()), environ);  // NOLINT: POSIX's type
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        to_ = fdopen(toChild[1], "w");
+        from_ = fdopen(fromChild[0], "r");
+        if (failed != 0 || !to_ || !from_) throw PlayFailure("the fresh process did not start");
     }
-    return cost;
+    ~FreshShop() {
+        if (to_) std::fclose(to_);
+        if (from_) std::fclose(from_);
+        if (child_ > 0) waitpid(child_, nullptr, 0);
+    }
+    FreshShop(const FreshShop&) = delete;
+    FreshShop& operator=(const FreshShop&) = delete;
+
+    double SliceMicroseconds() {
+        std::fputs("slice\n", to_);
+        std::fflush(to_);
+        return Read(R"({"step_us":%lf})");
+    }
+
+    // Ends the process.
+    double Megabytes() {
+        std::fclose(std::exchange(to_, nullptr));
+        return Read(R"({"rss_mb":%lf})");
+    }
+
+private:
+    double Read(const char* format) {
+        double value = 0;
+        if (std::fscanf(from_, format, &value) != 1 || std::fgetc(from_) != '\n')
+            throw PlayFailure("the fresh process gave no figures");
+        return value;
+    }
+
+    TemporaryFolder folder_;
+    pid_t child_ = 0;
+    FILE* to_ = nullptr;
+    FILE* from_ = nullptr;
+};
+
+// The late process against a fresh one, slice for slice. Each starts the same save with the same seed, so that both
+// play exactly the same shop, and only what fifty days left in this process can tell them apart. The memory is that
+// of the late process before it starts again, with all that the fifty days have built.
+void BenchLateShop(Play& play, Figures& figures) {
+    const double lateMegabytes = ResidentMegabytes();
+    FreshShop early(Saves().MarketJson());
+    play.Relaunch();
+    play.Tap("BtnLogin");
+    OpenShop(play);
+    const auto late = [&] { return ShopSliceMicroseconds(play); };
+    const auto fresh = [&] { return early.SliceMicroseconds(); };
+    Alternate(1, late, fresh);  // by then both have opened their shops
+    const Ratio step = RatioOfMedians(Alternate(kShopPairs, late, fresh));
+    figures.emplace_back("late_vs_early_step", step.value);
+    figures.emplace_back("late_vs_early_step_spread", step.spread);
+    figures.emplace_back("late_vs_early_memory", lateMegabytes / early.Megabytes());
 }
 
 void BenchCampaign(const PlayOptions& options, Figures& figures) {
@@ -120,10 +195,7 @@ void BenchCampaign(const PlayOptions& options, Figures& figures) {
     });
     figures.emplace_back("campaign_speedup", static_cast<double>(Clock::GameSteps()) * Clock::kStep / playing);
 
-    const std::string save = Saves().MarketJson();
-    const ShopCost late = MeasureShop(play), early = MeasureShopInFreshProcess(save);
-    figures.emplace_back("late_vs_early_step", late.stepMicroseconds / early.stepMicroseconds);
-    figures.emplace_back("late_vs_early_memory", late.megabytes / early.megabytes);
+    BenchLateShop(play, figures);
 
     std::vector<double> saves;
     for (int i = 0; i < 101; ++i) {
@@ -150,9 +222,11 @@ Figures Bench(const PlayOptions& options) {
     return figures;
 }
 
-Figures BenchFreshShop(const PlayOptions& options) {
+void BenchShopSlices(const PlayOptions& options, std::istream& in, std::ostream& out) {
     Play play(Offline(options));
     play.Tap("BtnLogin");
-    const ShopCost cost = MeasureShop(play);
-    return {{"step_us", cost.stepMicroseconds}, {"rss_mb", cost.megabytes}};
+    OpenShop(play);
+    for (std::string line; std::getline(in, line);)
+        out << nlohmann::json{{"step_us", ShopSliceMicroseconds(play)}} << std::endl;
+    out << nlohmann::json{{"rss_mb", ResidentMegabytes()}} << std::endl;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,5 +12,6 @@ using Figures = std::vector<std::pair<std::string, double>>;
 // The performance figures. Each ratio compares two things measured in this one run.
 Figures Bench(const PlayOptions& options);
 
-// The cost of a step on the shop floor of a saved game, and the memory in use. Bench runs this in a fresh process.
-Figures BenchFreshShop(const PlayOptions& options);
+// On the shop floor of a saved game, answers each line of `in` with the cost of a step over one more second, and the
+// end of `in` with the memory in use. Bench runs this in a fresh process, taking turns with its own late shop.
+void BenchShopSlices(const PlayOptions& options, std::istream& in, std::ostream& out);

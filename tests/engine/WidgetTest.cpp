@@ -4,6 +4,7 @@
 #include "engine/draw/TextBlock.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/scene/Clock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -90,6 +91,51 @@ TEST_F(WidgetTest, OnlyTheTopmostEnabledControlTakesATap) {
     button.SetInteractable(false);
     Tap(root.At("Under"));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WidgetTest, AWindowTakesNoPressBegunBeforeItNorAnyInItsFirstQuarterSecond) {
+    Node& root = Load(R"(<Node>
+        <Scroll name="List" size="800,600"><Grid name="Content" columns="1" cell="200"/></Scroll>
+        <Window name="Over" active="false"><Button name="Yes"/></Window>
+      </Node>)");
+    game.Own<Layouts>().Define("Cell", "<Button/>");
+    std::string heard;
+    for (int i = 0; i < 10; ++i) {
+        Instantiate<Button>("Cell", root.At("Content")).OnClick([&heard] { heard += "under "; });
+    }
+    root.At<Button>("Yes").OnClick([&heard] { heard += "yes "; });
+    Node& over = root.At("Over");
+    const auto pressThenOpen = [&](Vec2 at) {
+        over.SetActive(false);
+        input.Press(at);
+        Steps(1);
+        over.SetActive(true);
+        Steps(30);
+    };
+
+    // Released where it was pressed, and just off the pressed cell's edge: still a tap, but not through the window.
+    const Vec2 yes = root.At("Yes").CanvasPosition();
+    for (const auto& [press, release] : {std::pair{yes, yes}, {Vec2(0, 90), Vec2(0, 110)}}) {
+        pressThenOpen(press);
+        input.Release(release);
+    }
+    // A drag under way stops scrolling the list that the window covers.
+    pressThenOpen({0, 0});
+    for (const float y : {50.f, 150.f}) input.Move({0, y});
+    input.Release({0, 150});
+    Steps(60);
+    EXPECT_EQ(root.At<ScrollView>("List").Offset(), 0);
+    EXPECT_EQ(heard, "");
+
+    over.SetActive(false);
+    over.SetActive(true);
+    Tap(root.At("Yes"));
+    Steps(Clock::StepsIn(Input::kWindowSettleSeconds) - 1);
+    Tap(root.At("Yes"));
+    EXPECT_EQ(heard, "");
+    Steps(1);
+    Tap(root.At("Yes"));
+    EXPECT_EQ(heard, "yes ");
 }
 
 TEST_F(WidgetTest, DraggingReachesAPartlyFilledLastRowAndTapsNothing) {

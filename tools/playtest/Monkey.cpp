@@ -82,6 +82,8 @@ void Monkey::TapControl() {
     const Node& control = *controls[random_.Range(0, static_cast<int>(controls.size()))];
     Note("tap " + Screen::PathOf(control));
     ++totals_.taps;
+    // Aimed taps wait out a new window's first moments, as a person does; the taps anywhere do not.
+    play_.WaitFor([&] { return !control.IsShown() || Input::Heeds(control.CanvasPosition()); }, 1);
     play_.TapAt(control.CanvasPosition());
 }
 

@@ -40,6 +40,7 @@ Play::Play(PlayOptions options) : options_(std::move(options.app)) {
 Play::~Play() = default;
 
 void Play::Launch() {
+    held_.reset();
     app_ = std::make_unique<App>(options_);
     Step();
     if (!WaitFor([] { return Game::Current().Own<SceneLoad>().Finished(); }))
@@ -97,23 +98,51 @@ bool Play::CanTap(std::string_view name) {
     return std::ranges::any_of(Screen::Matching(name), [this](Node* node) { return WhyNotTappable(*node).empty(); });
 }
 
-void Play::Tap(std::string_view name) {
+std::optional<Vec2> Play::Aim(Node& node, bool settled) {
+    const auto tappable = [&] { return node.IsShown() && WhyNotTappable(node).empty(); };
+    if (!tappable()) return std::nullopt;
+    if (!settled) return node.CanvasPosition();
+    WaitFor([&] { return !node.IsShown() || Input::Heeds(node.CanvasPosition()); }, 1);
+    return tappable() ? std::optional(node.CanvasPosition()) : std::nullopt;
+}
+
+Vec2 Play::Reach(std::string_view name, bool settled) {
     for (Node* node : Screen::Matching(name)) {
-        if (WhyNotTappable(*node).empty()) return TapAt(node->CanvasPosition());
+        if (const auto position = Aim(*node, settled)) return *position;
     }
-    Tap(Get(name));
+    return Reach(Get(name), settled);
+}
+
+Vec2 Play::Reach(Node& node, bool settled) {
+    if (const auto position = Aim(node, settled)) return *position;
+    const std::string problem = node.IsShown() ? WhyNotTappable(node) : "is hidden";
+    throw PlayFailure(fmt::format("{} {}", Screen::PathOf(node), problem.empty() ? "moved away" : problem));
+}
+
+void Play::Tap(std::string_view name) {
+    TapAt(Reach(name));
 }
 
 void Play::Tap(Node& node) {
-    const std::string problem = node.IsShown() ? WhyNotTappable(node) : "is hidden";
-    if (!problem.empty()) throw PlayFailure(fmt::format("{} {}", Screen::PathOf(node), problem));
-    TapAt(node.CanvasPosition());
+    TapAt(Reach(node));
 }
 
 bool Play::TryTap(Node& node) {
-    if (!node.IsShown() || !WhyNotTappable(node).empty()) return false;
-    TapAt(node.CanvasPosition());
-    return true;
+    const auto position = Aim(node);
+    if (position) TapAt(*position);
+    return position.has_value();
+}
+
+void Play::Press(std::string_view name) {
+    held_ = Reach(name, false);
+    ThePointer().Press(*held_);
+    Step();
+}
+
+void Play::Release() {
+    if (!held_) throw PlayFailure("nothing is pressed");
+    ThePointer().Release(*std::exchange(held_, std::nullopt));
+    Step();
 }
 
 void Play::TapAt(Vec2 position) {
@@ -123,6 +152,7 @@ void Play::TapAt(Vec2 position) {
 }
 
 void Play::Drag(Vec2 from, Vec2 to) {
+    WaitFor([&] { return Input::Heeds(from); }, 1);
     ThePointer().Press(from);
     for (int step = 1; step <= kDragSteps; ++step) {
         ThePointer().Move(from + (to - from) * (static_cast<float>(step) / kDragSteps));

@@ -38,14 +38,21 @@ public:
     // False when the time ran out.
     bool WaitFor(const std::function<bool()>& done, float seconds = kUsualBound);
 
-    // Scrolls it into view first; fails if it is covered or disabled.
+    // Scrolls it into view first, and waits out the first moments of the window under it, as a person aiming at it
+    // would; fails if it is covered or disabled.
     void Tap(std::string_view name);
     void Tap(Node& node);
     // Whether Tap would succeed.
     bool CanTap(std::string_view name);
     // Taps if it can, and says whether it did.
     bool TryTap(Node& node);
+    // The press of a Tap, held until Release, which lets go where it pressed. It comes at once, even if the window
+    // under it has only just opened.
+    void Press(std::string_view name);
+    void Release();
+    // A press and release at once, whatever lies there.
     void TapAt(Vec2 position);
+    // Waits out a new window's first moments first, as Tap does.
     void Drag(Vec2 from, Vec2 to);
     void Type(std::string_view text);
 
@@ -74,9 +81,14 @@ public:
 private:
     void Launch();
     std::string WhyNotTappable(Node& node);
+    // Where to press for it, if it can be tapped; `settled`: once the window under it heeds presses.
+    std::optional<Vec2> Aim(Node& node, bool settled = true);
+    Vec2 Reach(std::string_view name, bool settled = true);
+    Vec2 Reach(Node& node, bool settled = true);
 
     std::optional<TemporaryFolder> temporary_;
     Options options_;
     std::unique_ptr<App> app_;
     std::unique_ptr<OffscreenCanvas> canvas_;
+    std::optional<Vec2> held_;
 };

@@ -60,6 +60,12 @@ std::string Answer(Play& play, std::string_view line) {
     if (line == "save") return Saves().MarketJson();
     if (line == "relaunch") {
         play.Relaunch();
+    } else if (line == "release") {
+        play.Release();
+    } else if (verb == "press" && !argument.empty()) {
+        play.Press(argument);
+    } else if (verb == "absent" && !argument.empty()) {
+        if (play.Shown(argument)) throw PlayFailure(fmt::format("{} is shown", argument));
     } else if (verb == "tap" && !argument.empty()) {
         play.Tap(argument);
     } else if (verb == "type") {

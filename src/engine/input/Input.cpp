@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/Game.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Guarded.h"
 
 namespace {
@@ -30,6 +31,15 @@ Component* NearestThat(const Node* node, const Wants& wants) {
     return nullptr;
 }
 
+const Node* WindowOf(const Node* node) {
+    while (node && !node->blocks) node = node->Parent();
+    return node;
+}
+
+bool Settling(const Node* window) {
+    return window && Clock::RealSteps() - window->ShownSince() < Clock::StepsIn(Input::kWindowSettleSeconds);
+}
+
 }  // namespace
 
 TapMap::TapMap() : takers_(TapOrder(Game::Current().Root())) {
@@ -49,9 +59,20 @@ Node* TapMap::At(Vec2 point) const {
     return nullptr;
 }
 
+bool Input::Heeds(Vec2 position) {
+    return !Settling(WindowOf(TapMap().At(position)));
+}
+
+bool Input::CoveredSincePress(Vec2 position) const {
+    const Node* window = WindowOf(TapMap().At(position));
+    return window && window->ShownSince() > pressStep_;
+}
+
 void Input::Press(Vec2 position) {
     Cancel();
-    pressed_ = TapMap().At(position);
+    Node* under = TapMap().At(position);
+    pressed_ = Settling(WindowOf(under)) ? nullptr : under;
+    pressStep_ = Clock::RealSteps();
     pressedAt_ = lastAt_ = position;
     tapping_ = true;
     if (focused_ && &focused_->GetNode() != pressed_.Get()) Focus(nullptr);
@@ -60,6 +81,11 @@ void Input::Press(Vec2 position) {
 
 void Input::Move(Vec2 position) {
     const PointerEvent event{position, position - std::exchange(lastAt_, position)};
+    // Windows appear only between steps, so once a step will do.
+    if ((pressed_ || dragged_) && std::exchange(coverCheckedAt_, Clock::RealSteps()) != Clock::RealSteps() &&
+        CoveredSincePress(position)) {
+        return Cancel();
+    }
     const bool travelled = glm::length(position - pressedAt_) > kDragThreshold;
     if (pressed_ && !dragged_ && travelled) TryBeginDrag({position, position - pressedAt_});
     if (dragged_) {
@@ -81,7 +107,8 @@ void Input::Release(Vec2 position) {
     const ShownHandle<Node> tapped = tapping_ ? pressed_ : nullptr;
     Cancel();
     if (!tapped) return;
-    // A window may have opened over it while the finger was down. A control that walked away still counts.
+    if (CoveredSincePress(position)) return;
+    // Something else may have come over it. A control that walked away still counts.
     if (tapped->CanvasRect().Contains(position) && TapMap().At(position) != tapped.Get()) return;
     Tell(tapped, [](Component& component) { component.OnTap(); });
 }

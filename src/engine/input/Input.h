@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,14 +23,22 @@ private:
 };
 
 // Brings one pointer, mouse or finger, and the keyboard to the nodes. Positions are canvas pixels.
+//
+// A window is a node that blocks taps, with all that lies on it. A press that began before a window appeared never
+// acts on that window or on anything it covers, and a window ignores presses for its first quarter second of real
+// time: a finger already on its way meant what was there before.
 class Input {
 public:
+    static constexpr float kWindowSettleSeconds = 0.25f;
+
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
     // The press ends without a tap.
     void Cancel();
     void Wheel(Vec2 position, float notches);
+    // False while a press there would be ignored because the window under it has only just appeared.
+    static bool Heeds(Vec2 position);
 
     void Focus(InputField* field);
     InputField* Focused() const { return focused_; }
@@ -37,10 +46,13 @@ public:
 private:
     void EndPress();
     void TryBeginDrag(const PointerEvent& sincePress);
+    // A window that appeared after the press began lies over this point.
+    bool CoveredSincePress(Vec2 position) const;
 
     ShownHandle<Node> pressed_;
     ShownHandle<Component> dragged_;
     ShownHandle<InputField> focused_;
     Vec2 pressedAt_{}, lastAt_{};
+    std::int64_t pressStep_ = 0, coverCheckedAt_ = -1;
     bool tapping_ = false;
 };

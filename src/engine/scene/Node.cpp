@@ -135,7 +135,7 @@ void Node::RefreshShown() {
     const bool shown = active_ && (!parent_ || parent_->IsShown());
     if (shown == IsShown()) return;
     std::vector<Component*> affected;
-    MarkShown(shown, affected);
+    MarkShown(shown, Scene::Current().RealSteps(), affected);
     // Any of these callbacks may switch nodes again, so each component checks its own state when its turn comes.
     if (shown) {
         // Shown again from inside a hiding that has ended their routines: they finish that hiding, and start afresh.
@@ -157,12 +157,13 @@ void Node::RefreshShown() {
     }
 }
 
-void Node::MarkShown(bool shown, std::vector<Component*>& affected) {
+void Node::MarkShown(bool shown, std::int64_t now, std::vector<Component*>& affected) {
     life_->shown = shown;
+    if (shown) shownSince_ = now;
     if (!shown) ++life_->hidings;
     for (const auto& component : components_) affected.push_back(component.get());
     for (const auto& child : children_) {
-        if (child->active_) child->MarkShown(shown, affected);
+        if (child->active_) child->MarkShown(shown, now, affected);
     }
 }
 

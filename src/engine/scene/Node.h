@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ public:
     bool IsShown() const { return life_->shown; }
     // Runs the Awake calls that showing this node would, without showing it.
     void WakeUp();
+    // The real step (Clock::RealSteps) at which it last became shown.
+    std::int64_t ShownSince() const { return shownSince_; }
 
     // Components
     template <class T>
@@ -151,7 +154,7 @@ private:
     std::vector<Component*> SubtreeComponents() const;
     std::unique_ptr<Node> Detach();
     void RefreshShown();
-    void MarkShown(bool shown, std::vector<Component*>& affected);
+    void MarkShown(bool shown, std::int64_t now, std::vector<Component*>& affected);
     void MarkDead();
     void TellChildrenChanged();
     void Place(int axis, float position);
@@ -164,6 +167,7 @@ private:
     Transform local_;
     Vec2 size_{};
     Anchor anchors_[2];
+    std::int64_t shownSince_ = 0;
     unsigned tweenEpoch_ = 0;
     bool active_ = false;
 };

@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/widgets/ScrollView.h"
 #include "night_defence/NightFixture.h"
 
 namespace {
@@ -102,6 +104,26 @@ TEST_F(NightScreen, UpgradesRunPastTheirTableAndLastOneNight) {
     Night().Defeat_Num = rows.front().ThirdConsume;
     play->Tap("Btn_Add_Health");
     EXPECT_FLOAT_EQ(next.CurrentHp, 1 + next.MaxHp * rows.front().positionThree / 100);
+}
+
+TEST_F(NightScreen, EachNightOpensTheRosterStripAtItsFirstCard) {
+    std::vector<std::shared_ptr<YuanGongInfo>> staff;
+    for (int i = 0; i < 8; ++i) staff.push_back(Hire(gong));
+    Node& strip = play->Get("Roster");
+    const Rect view = strip.CanvasRect();
+    play->Drag(view.Centre() + Vec2(300, 0), view.Centre() - Vec2(300, 0));
+    play->Wait(2);
+    ASSERT_GT(strip.Require<ScrollView>().Offset(), 0);
+
+    StartNight();
+    EXPECT_EQ(strip.Require<ScrollView>().Offset(), 0);
+    // The first card, whole, at the strip's start: a quick tap there picks the first of the staff.
+    const Node& first = play->Get(IconOf(*staff.front()));
+    EXPECT_TRUE(view.Contains(first.CanvasRect().low) && view.Contains(first.CanvasRect().high));
+    play->Wait(Input::kWindowSettleSeconds);
+    play->TapAt(view.low + first.Size() / 2.f);
+    ASSERT_TRUE(Roster()._Info);
+    EXPECT_EQ(Roster()._Info->ID, staff.front()->ID);
 }
 
 }  // namespace

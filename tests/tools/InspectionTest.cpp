@@ -12,6 +12,11 @@ TEST_F(InspectionTest, FindsEachKindOfFault) {
              {R"(<Button size="300,120"/>)", "is only 300x120"},
              {R"(<Button y="1060"/>)", "is off the screen"},
              {R"(<Node><Button/><Node name="Bar" blocks="true" height="300"/></Node>)", "is covered by"},
+             // A card half out of its strip, where the strip runs under a button.
+             {R"(<Node><Scroll horizontal="true" size="600,200"><List horizontal="true" width="auto" height="200">
+                   <Button size="400,132"/><Button size="400,132"/></List></Scroll>
+                 <Button x="250" size="200,132"/></Node>)",
+              "is covered by"},
          }) {
         Node& root = Load(layout);
         Steps(1);

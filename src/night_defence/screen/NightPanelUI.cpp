@@ -9,6 +9,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/defenders/JianZaoButton.h"
@@ -25,7 +26,8 @@ const BuildingUpgradesData& DefenceRow() {
 }  // namespace
 
 void NightPanelUI::Bind(Binder& binder) {
-    BIND(Monsters, PrefabsPool, JianZhaoGroup, Content, TeX_MaxNum, txtKillNum, MoraleContent, MoraleFlyPos, Fill);
+    BIND(Monsters, PrefabsPool, JianZhaoGroup, Content, TeX_MaxNum, txtKillNum, MoraleContent, MoraleFlyPos, Fill,
+         Roster);
     BIND(Btn_Recover, Btn_AOE, Btn_SlowAll, Btn_StopAll, Btn_Resume, Btn_ResumeAll, Txt_Recover_Time,
          Txt_Stimulate_Time);
     BIND(Btn_Add_Attack, Txt_Attack_Number, Txt_Attack_Const, Txt_Temp_Num);
@@ -51,6 +53,8 @@ void NightPanelUI::OnEnable() {
     ClearField();
     NightManager::Instance().lstBatlleItems_Clear();
     NightManager::Instance().Genrerate(*Content);
+    // The strip keeps no place from the night before: a quick tap at its start must pick the first card.
+    Roster->ScrollToStart();
     UpdateTaMaxNum();
 
     MusicHelper& music = MusicHelper::GetInstance();

@@ -8,6 +8,7 @@
 class Button;
 class Image;
 class MonsterCtr;
+class ScrollView;
 class Text;
 struct MonsterData;
 
@@ -106,6 +107,7 @@ private:
     Handle<Node> Monsters, MainView, BattleWin, BattleLose, BattleRevive, BuffChoicePanel;
     std::vector<Handle<Image>> CurrentList;  // the slots' highlights
     Handle<Image> Fill;
+    Handle<ScrollView> Roster;
     Handle<Text> txtKillNum, Txt_Recover_Time, Txt_Stimulate_Time;
     Handle<Button> Btn_Recover, Btn_AOE, Btn_SlowAll, Btn_StopAll, Btn_ResumeAll;
     Handle<Button> Btn_Add_Attack, Btn_Add_Speed, Btn_Add_Health;

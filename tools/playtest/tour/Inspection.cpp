@@ -62,8 +62,15 @@ std::string FaultOfControl(const Node& control, const Look& look, const TapMap& 
     if (std::min(size.x, size.y) + kRounding < kSmallestControl)
         return fmt::format("is only {:.0f}x{:.0f}", size.x, size.y);
     if (Roams(control)) return "";
-    if (!Holds(look.clip, area)) return Scrolls(control) ? "" : "is off the screen";
-    const Node* cover = taps.At(area.Centre());
+    Rect shown = area;
+    if (!Holds(look.clip, area)) {
+        if (!Scrolls(control)) return "is off the screen";
+        // What a scroll view cuts off, it can bring in; but the part in view must be its own, as a card half out of a
+        // strip must not lie under the button beside it.
+        shown = area.Within(look.clip);
+        if (shown.Empty()) return "";
+    }
+    const Node* cover = taps.At(shown.Centre());
     if (cover && cover != &control && !cover->IsInside(control) && !Roams(*cover) &&
         WindowOf(cover) == WindowOf(&control))
         return "is covered by " + Screen::PathOf(*cover);

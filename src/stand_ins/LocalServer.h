@@ -10,7 +10,8 @@ namespace httplib {
 class Server;
 }
 
-// An HTTP server on a free loopback port. It answers one request at a time, on a thread of its own.
+// An HTTP server on a free loopback port. It reads and writes many connections at once, each on a thread of its own,
+// and answers one request at a time.
 class LocalServer {
 public:
     struct Request {

@@ -1,6 +1,15 @@
-#include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
+#include <array>
+#include <chrono>
+#include <thread>
 
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/net/HttpClient.h"
 #include "services/maker/MD5Creator.h"
 #include "stand_ins/Files.h"
 #include "stand_ins/maker_api/IdNumber.h"
@@ -83,6 +92,55 @@ TEST(LocalMakerApi, ReadsTheAgeFromASoundIdentityNumber) {
     for (const char* number : {"110105194912310021", "1101051949123100", "000000000000000001"}) {
         EXPECT_EQ(AgeOfHolder(number, kLastDayOf1999), std::nullopt) << number;
     }
+}
+
+// A connection from some other process on the machine, which sends `start` and then waits.
+class Loiterer {
+public:
+    Loiterer(int port, std::string_view start) {
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE();
+        if (send(socket_, start.data(), start.size(), 0) != std::ssize(start)) ADD_FAILURE();
+    }
+    ~Loiterer() { close(socket_); }
+    Loiterer(const Loiterer&) = delete;
+    Loiterer& operator=(const Loiterer&) = delete;
+
+    // After whatever the server had to say.
+    bool IsClosedWithin(std::chrono::milliseconds time) const {
+        pollfd watched{.fd = socket_, .events = POLLIN};
+        std::array<char, 512> said{};
+        while (poll(&watched, 1, static_cast<int>(time.count())) == 1) {
+            if (recv(socket_, said.data(), said.size(), 0) <= 0) return true;
+        }
+        return false;
+    }
+
+private:
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST(LocalServer, ConnectionsThatSayNothingOrStopHalfwayHoldUpNoOneElse) {
+    using namespace std::chrono_literals;
+    LocalServer server([](const LocalServer::Request&) { return LocalServer::Response{.body = "here"}; });
+    const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+    std::vector<std::unique_ptr<Loiterer>> others;
+    for (int i = 0; i < 20; ++i) {
+        others.push_back(std::make_unique<Loiterer>(port, ""));
+        others.push_back(std::make_unique<Loiterer>(port, "POST /user HTTP/1.1\r\nContent-Length: 9\r\n"));
+        // The system keeps only a few connections waiting to be taken; a burst would be turned away for a second.
+        std::this_thread::sleep_for(2ms);
+    }
+
+    HttpClient http;
+    HttpReply reply;
+    const auto start = std::chrono::steady_clock::now();
+    http.Send({.url = server.Origin() + "/user", .body = "{}", .timeout = 5s},
+              [&](const HttpReply& ended) { reply = ended; });
+    for (; http.Busy(); http.Poll()) http.WaitForActivity(10);
+    EXPECT_EQ(reply.body, "here");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    for (const auto& other : others) EXPECT_TRUE(other->IsClosedWithin(3s));
 }
 
 TEST(BuildSettings, AFaultyFileIsNamedWithoutQuotingItsKeys) {

@@ -13,6 +13,7 @@
 #include "engine/layout/SceneLoad.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Desktop.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -71,6 +72,7 @@ void Game::Step() {
     Scheduler& scheduler = Own<Scheduler>();
     scene.Tick(scheduler.Behind());
     if (HttpClient* http = Find<HttpClient>()) Guarded(nullptr, [http] { http->Poll(); });
+    if (Desktop* desktop = Find<Desktop>()) Guarded(nullptr, [desktop] { desktop->Poll(); });
     scene.Update();
     scheduler.RunDue();
     Own<Tweener>().Step();

@@ -170,6 +170,25 @@ TEST_F(LoginChain, BannersFollowInOrderAndOpenOnlyWebLinks) {
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.org/1", "http://example.org/3"));
 }
 
+TEST_F(LoginChain, ALinkThatNoBrowserTakesGoesToTheClipboardAndThePlayerIsTold) {
+    config["stand_ins"]["banners"] = {{{"jump_url", "https://example.org/1"}}};
+    Start();
+    AwaitReplies();
+    Desktop& desktop = Game::Current().Own<Desktop>();
+    desktop.opener.clear();
+    play->Tap("Btn_Gride");
+    EXPECT_THAT(desktop.clipboard, testing::StartsWith("http"));
+    EXPECT_THAT(desktop.clipboard, testing::EndsWith("/privacy.html"));
+    play->Expect("网址已复制到剪贴板");
+
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    play->Wait(3);
+    ASSERT_FALSE(play->Shows("网址已复制到剪贴板"));
+    play->Tap("img");
+    EXPECT_EQ(desktop.clipboard, "https://example.org/1");
+    play->Expect("网址已复制到剪贴板");
+}
+
 TEST_F(LoginChain, ACancelledOrFailedStoreLoginStaysOnTheTitleScreen) {
     for (const auto& [outcome, line] : {std::pair{"cancel", "登录取消"}, {"fail", "encounter exception:1 "}}) {
         config["stand_ins"]["store_login"] = outcome;

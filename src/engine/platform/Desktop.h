@@ -1,16 +1,32 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 // What the game asks of the machine around it: Game::Current().Own<Desktop>(). Without a window it only remembers.
 class Desktop {
 public:
-    // Hands an http or https link to the browser, and refuses anything else.
-    bool OpenUrl(const std::string& url);
+    // Hands an http or https link to the browser, and refuses anything else. If no browser takes it, `failed` runs:
+    // at once, or from a later step when the opener has given up.
+    bool OpenUrl(const std::string& url, std::function<void()> failed = {});
     void SetClipboard(const std::string& text);
+    // Each step: hears how the openers that were started have ended.
+    void Poll();
 
     std::vector<std::string> openedUrls;
     std::string clipboard;
     bool attached = false;  // a window is open
+    // The program that hands a link to the browser, with no shell in between; empty when there is none. Without a
+    // window nothing is started, and a link fails only when this is empty.
+    std::string opener = "xdg-open";
+
+private:
+    struct Started {
+        pid_t process;
+        std::function<void()> failed;
+    };
+    std::vector<Started> started_;
 };

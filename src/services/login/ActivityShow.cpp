@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/dialogs/Links.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Picture.h"
 #include "engine/layout/Binder.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/Desktop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "services/login/ActivityManager.h"
@@ -23,7 +23,7 @@ void ActivityShow::Bind(Binder& binder) {
 }
 
 void ActivityShow::Awake() {
-    btnImg->OnClick([this] { Game::Current().Own<Desktop>().OpenUrl(link_); });
+    btnImg->OnClick([this] { OpenLink(link_); });
     close->OnClick([this] {
         SetActive(false);
         ActivityManager::Instance().Init();

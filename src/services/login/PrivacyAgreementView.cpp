@@ -2,9 +2,9 @@
 
 #include "core/BuildSettings.h"
 #include "core/audio/MusicHelper.h"
+#include "core/dialogs/Links.h"
 #include "core/save/LocalDataMgr.h"
 #include "engine/layout/Binder.h"
-#include "engine/platform/Desktop.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 
@@ -14,10 +14,8 @@ namespace {
 constexpr std::string_view kUnansweredKey = "AgreementPending";
 
 void LinkTo(Button& button, std::string page) {
-    button.OnClick([page = std::move(page)] {
-        Game& game = Game::Current();
-        game.Own<Desktop>().OpenUrl(game.Own<BuildSettings>().maker_resource_url + "/" + page);
-    });
+    button.OnClick(
+        [page = std::move(page)] { OpenLink(Game::Current().Own<BuildSettings>().maker_resource_url + "/" + page); });
 }
 
 }  // namespace

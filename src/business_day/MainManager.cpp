@@ -4,6 +4,7 @@
 #include "business_day/events/BtnEvent.h"
 #include "business_day/shelves/GoldIten.h"
 #include "core/resources/LoadedObject.h"
+#include "engine/base/Numbers.h"
 #include "engine/layout/Instantiate.h"
 
 void MainManager::Drop_Gold_Coin(int Number, const Node& TransPrent) {
@@ -13,6 +14,14 @@ void MainManager::Drop_Gold_Coin(int Number, const Node& TransPrent) {
     coin.GetNode().SetCanvasPosition(TransPrent.CanvasPosition());
     Gold_List.emplace_back(&coin);
     coin.FlyTo(*screen.imgCoin);
+}
+
+int MainManager::CoinsInFlight() const {
+    int coins = 0;
+    for (const Handle<GoldIten>& coin : Gold_List) {
+        if (coin) coins = SaturatingAdd(coins, coin->Gold_Number);
+    }
+    return coins;
 }
 
 void MainManager::LandCoins() {

@@ -33,9 +33,11 @@ public:
 
     std::vector<Handle<GoldIten>> Gold_List;
 
-    // Sends a coin worth `Number` from a shelf to the coin counter.
+    // Sends a coin worth `Number` from a shelf to the coin counter. The coins are the player's already.
     void Drop_Gold_Coin(int Number, const Node& TransPrent);
-    // Credits every coin still in the air.
+    // What the coins still in the air carry: the counter has yet to show it.
+    int CoinsInFlight() const;
+    // Ends every flight at the counter.
     void LandCoins();
 
     Handle<Node> This_Btn;  // the event button pressed last

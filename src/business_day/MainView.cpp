@@ -111,9 +111,7 @@ void MainView::OnDisable() {
     MainManager::Instance().LandCoins();
 }
 
-// The goods behind a coin in flight are already gone from the save, so the coin must be in it.
-void MainView::SettleAndSave() {
-    MainManager::Instance().LandCoins();
+void MainView::OnQuit() {
     Saves().Save_locality_Data();
 }
 
@@ -132,8 +130,12 @@ void MainView::OpenListingView() {
     ListingView->SetActive(true);
 }
 
+// The counter takes in each sale's coins as they land. Coins spent before landing land at once, so that it never shows
+// less than nothing.
 void MainView::UpDate_TexNum() {
-    Txt_KoubeiLevel->SetNumber(Market().MarketCoin);
+    MainManager& coins = MainManager::Instance();
+    if (Market().MarketCoin < coins.CoinsInFlight()) coins.LandCoins();
+    Txt_KoubeiLevel->SetNumber(Market().MarketCoin - coins.CoinsInFlight());
     Txt_CailiaoNum->SetNumber(Market().MarketCaiLiao);
 }
 

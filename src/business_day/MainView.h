@@ -20,8 +20,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnQuit() override { SettleAndSave(); }
-    void OnFocusLost() override { SettleAndSave(); }
+    void OnQuit() override;
+    void OnFocusLost() override { OnQuit(); }
 
     void Open_Night();
     void Open_Main();
@@ -77,7 +77,6 @@ private:
     void ShowDaylight();
     static void TimeCall();
     static void AddCoin();
-    static void SettleAndSave();
 
     Handle<Text> mTxtDay, Txt_KoubeiLevel, Txt_CailiaoNum, Txt_District, Txt_Battle_Time;
     Handle<Node> Txt_Nightfall, Dusk;

@@ -48,7 +48,6 @@ TEST_F(MerchantTest, ABargainWonIsBoughtWithTheLastCoin) {
         const WuPingInfo& goods = *line->wupinInfo;
         stock.try_emplace(goods.WuPingID, WarehouseCount(goods.WuPingID)).first->second += goods.WuPingNumber;
     }
-    MainManager::Instance().LandCoins();
     Market().MarketCoin = Price();
     play->Tap("BtnAccept");
     EXPECT_EQ(Market().MarketCoin, 0);

@@ -92,18 +92,37 @@ TEST_F(ShopTest, DayModifiersChangeWhatIsSoldAndEarned) {
     EXPECT_EQ(Market().MarketCoin, coins + 2 * goods.Price);
 }
 
-TEST_F(ShopTest, ACoinInFlightIsPaidOnceWhateverInterruptsIt) {
+TEST_F(ShopTest, ASaleIsPaidAtOnceAndTheCounterTakesItInAsTheCoinLands) {
     OpenShop();
-    const int price = Shelf(0).WuPingInfoDate->Price, coins = Market().MarketCoin;
+    const int income = SaleIncome(Shelf(0).WuPingInfoDate->WuPingID, 1), coins = Market().MarketCoin;
+    const int units = Shelf(0).Count();
+    const auto counter = [this] { return play->Get<Text>("Txt_KoubeiLevel").GetText(); };
     Shelf(0).SubWupinNum(1);
-    EXPECT_EQ(Market().MarketCoin, coins);
-    Relaunch();
-    EXPECT_EQ(Market().MarketCoin, coins + price);
+    EXPECT_EQ(Market().MarketCoin, coins + income);
+    EXPECT_EQ(counter(), ToText(coins));
+    // A save point while the coin is in the air keeps the unit and its income together.
+    Saves().Save_locality_Data();
+    play->Crash();
+    LogIn();
+    EXPECT_EQ(Shelf(0).Count(), units - 1);
+    EXPECT_EQ(Market().MarketCoin, coins + income);
 
+    // Whatever cuts the flight short, the income counts once.
     Shelf(0).SubWupinNum(1);
     MainView::Instance->SetActive(false);
     play->Wait(2);
-    EXPECT_EQ(Market().MarketCoin, coins + 2 * price);
+    MainView::Instance->SetActive(true);
+    EXPECT_EQ(Market().MarketCoin, coins + 2 * income);
+    EXPECT_EQ(counter(), ToText(Market().MarketCoin));
+
+    // Coins spent before they land land at once, and the counter never goes below what is left.
+    Market().MarketCoin = 0;
+    Shelf(0).SubWupinNum(1);
+    Saves().Set_Coin(-income);
+    EXPECT_EQ(counter(), "0");
+    play->Wait(2);
+    EXPECT_EQ(Market().MarketCoin, 0);
+    EXPECT_EQ(counter(), "0");
 }
 
 TEST_F(ShopTest, ANewGameFillsItsOpenShelvesInOrder) {

@@ -1,9 +1,9 @@
 #include "business_day/shelves/GoldIten.h"
 
 #include "business_day/MainManager.h"
+#include "business_day/MainView.h"
 #include "core/audio/MusicHelper.h"
 #include "core/resources/LoadedObject.h"
-#include "core/save/LocalDataMgr.h"
 #include "engine/base/Format.h"
 #include "engine/layout/Binder.h"
 #include "engine/scene/Tween.h"
@@ -22,7 +22,8 @@ void GoldIten::FlyTo(const Node& counter) {
 }
 
 void GoldIten::Land() {
-    Saves().Set_Coin(std::exchange(Gold_Number, 0));
+    Gold_Number = 0;
     std::erase(MainManager::Instance().Gold_List, this);
     LoadedObject::PushObject(GetNode());
+    if (MainView::Instance) MainView::Instance->UpDate_TexNum();
 }

@@ -4,13 +4,13 @@
 
 class Text;
 
-// A pooled coin that carries one sale's income to the coin counter.
+// A pooled coin that shows one sale's income on its way to the coin counter. The income was credited at the sale.
 class GoldIten : public Component {
 public:
     void Bind(Binder& binder) override;
 
     void FlyTo(const Node& counter);
-    // Credits the income and goes back to the pool.
+    // Lets the counter show the income and goes back to the pool.
     void Land();
 
     int Gold_Number = 0;

@@ -75,12 +75,20 @@ void HuoJIaItem::Set_Init_Wupinginfo(std::shared_ptr<WuPingInfo> saved) {
     IiniData();
 }
 
+int SaleIncome(int itemId, int units) {
+    const ItemData& item = Data().ItemEntity.At(itemId);
+    return units * UnitPrice(item.Price, PriceBonus(item));
+}
+
+// The income is the player's with the sale, so that no save point can hold the one without the other. The coin only
+// shows it on its way to the counter.
 void HuoJIaItem::SubWupinNum(int num) {
     const ItemData& item = Data().ItemEntity.At(WuPingInfoDate->WuPingID);
     WuPingInfoDate->WuPingNumber -= num;
-    const int income = num * UnitPrice(item.Price, PriceBonus(item));
+    const int income = SaleIncome(item.Id, num);
     TipsManager::Tip(Format(Config::CustomerBuy, TextOf(item.Name), income), EM_TipColor::green);
     MainManager::Instance().Drop_Gold_Coin(income, GetNode());
+    Saves().Set_Coin(income);
 
     TipCoin->SetActive(true);
     TipCoin->Restart();

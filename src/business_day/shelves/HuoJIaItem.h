@@ -63,3 +63,5 @@ private:
 
 // What one unit earns, with all bonuses added up in percent.
 int UnitPrice(int listPrice, float bonusPercent);
+// What `units` of an item earn with the price bonuses in force.
+int SaleIncome(int itemId, int units);

@@ -1,3 +1,4 @@
+#include "core/save/DataProcess.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
@@ -86,6 +87,24 @@ TEST_F(NightEndTest, EveryWayOfSurvivingPaysThatNightAndSaves) {
         EXPECT_EQ(WarehouseCount(goods), stock);
         EXPECT_EQ(Market().MarketCaiLiao, materials);
     }
+}
+
+TEST_F(NightEndTest, TheSpentReviveIsStoredWithTheNightItSaved) {
+    EnterAtNightfall();
+    StartNight();
+    LoseNight();
+    // Storage as a kill would find it: the night's materials are paid halfway through the press.
+    std::vector<std::pair<bool, int>> stored;
+    const auto look = [&stored] {
+        stored.emplace_back(Game::Current().Prefs().HasKey(kReviveUsedKey),
+                            DataProcess::GetJson<MarKetInfo>("MarketInfo").value().CurrentDay);
+    };
+    Saves().BalancesChanged.Add(look);
+    play->Tap("Btn_Revive");
+    look();
+    ASSERT_GE(stored.size(), 2u);
+    for (const auto& [spent, day] : stored) EXPECT_EQ(spent, day == 2);
+    EXPECT_TRUE(stored.back().first);
 }
 
 TEST_F(NightEndTest, TheDefeatScreenTakesOneMemberAndASecondAfterTheVideo) {

@@ -24,12 +24,13 @@ void BattleRevive::OnClick_Revive() {
     RewardedVideoFlow::Run({.grant = grant, .rewardLog = "广告播放完毕", .logsMainThread = false});
 }
 
+// The spent revive and the night it saved are stored together: the one without the other would end the run at the next
+// fall, or give it a second revive.
 void BattleRevive::Revive() {
-    Game::Current().Prefs().SetInt(kReviveUsedKey, 1);
     SetActive(false);
     CloseFight();
     MarkFirstNightSurvived();
-    SurviveNight(Payout::Plain);
+    SurviveNight(Payout::Plain, [] { Game::Current().Prefs().SetInt(kReviveUsedKey, 1); });
 }
 
 void BattleRevive::OnClick_Surrender() {

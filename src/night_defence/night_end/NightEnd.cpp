@@ -49,7 +49,7 @@ void MarkFirstNightSurvived() {
     if (Market().IsFirstGame) MarkDone(GuideNode::Battle);
 }
 
-void SurviveNight(Payout payout) {
+void SurviveNight(Payout payout, std::function<void()> storedWith) {
     BattleDropManager& drops = BattleDropManager::Instance();
     drops.CountMaterials();
     AdvanceToMorning(Market());
@@ -58,7 +58,11 @@ void SurviveNight(Payout payout) {
     drops.Acquisition_Item(payout);
     Saves().UpdateDay(0);
     // The clock and its autosave stand still until the report is closed.
-    Saves().Save_locality_Data();
+    if (storedWith) {
+        Saves().SaveTogetherWith(std::move(storedWith));
+    } else {
+        Saves().Save_locality_Data();
+    }
 }
 
 void ConcludeRun() {

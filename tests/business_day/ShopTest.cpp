@@ -162,6 +162,21 @@ TEST_F(ShopTest, RestockingReturnsTheRemainderAndSurvivesARelaunch) {
     }
 }
 
+TEST_F(ShopTest, StockingWhileTheClockStandsIsStoredWithinFiveSeconds) {
+    for (const bool nightfall : {true, false}) {
+        SCOPED_TRACE(nightfall ? "after nightfall" : "under a window that holds the pause");
+        OpenShop(nightfall ? R"("Is_Battle": true)" : "", EmptyWarehouse);
+        AddToWarehouse(Goods(0).Id, 250);
+        Restock("BtnHuoJia3", Goods(0));
+        if (!nightfall) play->Tap("Btn_Chanku");
+        play->Wait(5);
+        play->Crash();
+        LogIn();
+        EXPECT_EQ(Shelf(2).Count(), 100);
+        EXPECT_EQ(WarehouseCount(Goods(0).Id), 150);
+    }
+}
+
 TEST_F(ShopTest, ASelectionThatWasCancelledIsNotStockedLater) {
     OpenShop("", EmptyWarehouse);
     AddToWarehouse(Goods(0).Id, 5);

@@ -14,6 +14,10 @@ namespace {
 class Flow : public PlayTest {
 protected:
     static float StoredClock() { return DataProcess::GetJson<MarKetInfo>("MarketInfo").value().WorldTiem; }
+    static auto TickSaves() {
+        const std::vector<Log::Line> lines = Log::Recent();
+        return std::ranges::count_if(lines, [](const Log::Line& line) { return line.text.starts_with("每过5S"); });
+    }
 };
 
 TEST_F(Flow, TheClockWaitsForTheLoginAndSavesOnEveryFifthTick) {
@@ -23,6 +27,7 @@ TEST_F(Flow, TheClockWaitsForTheLoginAndSavesOnEveryFifthTick) {
 
     play->Tap("BtnLogin");
     EXPECT_FALSE(play->Shown("BtnLogin"));
+    const int before = TickSaves();
     WorldTimeManager::Instance->Start_Time_Date();
     play->Wait(3.5f);
     WorldTimeManager::Instance->Stop_Time_Date();
@@ -31,8 +36,9 @@ TEST_F(Flow, TheClockWaitsForTheLoginAndSavesOnEveryFifthTick) {
 
     WorldTimeManager::Instance->Start_Time_Date();
     play->Wait(1.5f);
-    EXPECT_EQ(StoredClock(), 0);
+    EXPECT_EQ(TickSaves(), before);
     play->Wait(1);
+    EXPECT_EQ(TickSaves(), before + 1);
     EXPECT_EQ(StoredClock(), 5);
 }
 

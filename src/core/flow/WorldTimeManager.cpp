@@ -13,6 +13,10 @@ void WorldTimeManager::Start() {
     if (!Market().Is_Battle) Start_Time_Date();
 }
 
+void WorldTimeManager::LateUpdate() {
+    Saves().KeepStored();
+}
+
 void WorldTimeManager::Start_Time_Date() {
     if (!Time_Ieort.Running()) Time_Ieort = StartRoutine(Tick());
 }

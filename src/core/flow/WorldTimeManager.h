@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-// Ticks the world clock once a game second, and saves on every fifth tick.
+// Ticks the world clock once a game second, and saves on every fifth tick. While the clock stands, at nightfall or
+// under a window that holds the pause, what the player changes is still stored within five seconds of real time.
 class WorldTimeManager : public Component {
 public:
     static inline Handle<WorldTimeManager> Instance;
@@ -10,6 +11,8 @@ public:
     // Before anything wakes, because a day that was saved at its last second stops the clock as it opens.
     void Bind(Binder&) override { Instance = this; }
     void Start() override;
+    // After the routines, so that a tick's own save comes first.
+    void LateUpdate() override;
 
     // Harmless while the clock is running.
     void Start_Time_Date();

@@ -7,8 +7,11 @@
 #include "core/tables/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/scene/Clock.h"
 
 namespace {
+
+constexpr std::int64_t kMostStepsUnsaved = 5 * Clock::kStepsPerSecond;
 
 Preferences& Prefs() {
     return Game::Current().Prefs();
@@ -48,6 +51,8 @@ void LocalDataMgr::Init() {
     Load(Config::MarketInfo, GetMarKetInfo);
     Load(Config::LoginUserIDInfo, GetLoginUserId);
     Load(Config::JianZhaoBattleInfo, GetJianZhaoBattleInfo);
+    // Only what changes from here on needs storing.
+    stored_ = StoredForm();
 }
 
 template <class Record>
@@ -86,16 +91,38 @@ bool LocalDataMgr::SaveTogetherWith(std::function<void()> otherWrites) {
 }
 
 bool LocalDataMgr::Save_locality_Data() {
+    return Store(StoredForm());
+}
+
+void LocalDataMgr::KeepStored() {
+    if (Clock::RealSteps() - lastSaveStep_ < kMostStepsUnsaved) return;
+    Texts texts = StoredForm();
+    if (texts == stored_ && otherWrites_.empty() && unreadable_.empty()) {
+        lastSaveStep_ = Clock::RealSteps();
+        return;
+    }
+    Store(std::move(texts));
+}
+
+LocalDataMgr::Texts LocalDataMgr::StoredForm() const {
+    return {.market = DataProcess::TextOf(GetMarKetInfo),
+            .buildings = DataProcess::TextOf(GetJianZhaoBattleInfo),
+            .login = DataProcess::TextOf(GetLoginUserId)};
+}
+
+bool LocalDataMgr::Store(Texts texts) {
+    lastSaveStep_ = Clock::RealSteps();
     const bool stored = Prefs().Transaction([&] {
         for (const std::string_view key : unreadable_) KeepBackup(key, Prefs().GetString(key));
-        DataProcess::SaveJson(Config::MarketInfo, GetMarKetInfo);
-        DataProcess::SaveJson(Config::JianZhaoBattleInfo, GetJianZhaoBattleInfo);
-        DataProcess::SaveJson(Config::LoginUserIDInfo, GetLoginUserId);
+        Prefs().SetString(Config::MarketInfo, texts.market);
+        Prefs().SetString(Config::JianZhaoBattleInfo, texts.buildings);
+        Prefs().SetString(Config::LoginUserIDInfo, texts.login);
         for (const auto& write : otherWrites_) write();
     });
     if (stored) {
         unreadable_.clear();
         otherWrites_.clear();
+        stored_ = std::move(texts);
     }
     const bool wasFailing = std::exchange(failing_, !stored);
     if (failing_ && !wasFailing) SaveFailed.Fire();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -42,6 +43,9 @@ public:
 
     // All three records in one transaction. False when nothing was stored.
     bool Save_locality_Data();
+    // A save point for whatever no other one covers, as when the clock stands: once nothing has been stored for five
+    // seconds of real time, saves if the records differ from what was stored last. Cheap enough for every step.
+    void KeepStored();
     // `otherWrites` is kept until a save succeeds, so it must own what it writes.
     bool SaveTogetherWith(std::function<void()> otherWrites);
     // The main record as it is stored, and as it is sent for the online save.
@@ -78,9 +82,18 @@ private:
     void Load(std::string_view key, Record& record);
     void Adopt(MarKetInfo online);
     void ChangeBalance(int& balance, int& lifetimeGains, int amount);
+    // The records' texts, as they are stored.
+    struct Texts {
+        std::string market, buildings, login;
+        bool operator==(const Texts&) const = default;
+    };
+    Texts StoredForm() const;
+    bool Store(Texts texts);
 
     std::vector<std::string_view> unreadable_;  // keys whose texts are backed up by the save that replaces them
     std::vector<std::function<void()>> otherWrites_;
+    Texts stored_;                   // what the last successful save wrote
+    std::int64_t lastSaveStep_ = 0;  // the real step of the last save, or of the last look that found nothing new
     bool damaged_ = false;
     bool failing_ = false;
 };

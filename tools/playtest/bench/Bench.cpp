@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -166,11 +167,31 @@ private:
     FILE* from_ = nullptr;
 };
 
-// The late process against a fresh one, slice for slice. Each starts the same save with the same seed, so that both
-// play exactly the same shop, and only what fifty days left in this process can tell them apart. The memory is that
-// of the late process before it starts again, with all that the fifty days have built.
+// Keeps this thread, and the processes that it starts, on the processor where it is now. Two processes that take turns
+// there meet the same caches, clock rate and neighbours, which on another processor each could differ all run long.
+class OneProcessor {
+public:
+    OneProcessor() {
+        sched_getaffinity(0, sizeof(before_), &before_);
+        cpu_set_t here;
+        CPU_ZERO(&here);
+        CPU_SET(sched_getcpu(), &here);
+        sched_setaffinity(0, sizeof(here), &here);
+    }
+    ~OneProcessor() { sched_setaffinity(0, sizeof(before_), &before_); }
+    OneProcessor(const OneProcessor&) = delete;
+    OneProcessor& operator=(const OneProcessor&) = delete;
+
+private:
+    cpu_set_t before_{};
+};
+
+// The late process against a fresh one, slice for slice, on one processor. Each starts the same save with the same
+// seed, so that both play exactly the same shop, and only what fifty days left in this process can tell them apart. The
+// memory is that of the late process before it starts again, with all that the fifty days have built.
 void BenchLateShop(Play& play, Figures& figures) {
     const double lateMegabytes = ResidentMegabytes();
+    const OneProcessor sameProcessor;
     FreshShop early(Saves().MarketJson());
     play.Relaunch();
     play.Tap("BtnLogin");

@@ -35,8 +35,6 @@ std::filesystem::path InstalledAssets() {
 Game::Game(GameOptions options) : options_(std::move(options)) {
     if (current) throw std::logic_error("only one Game can exist at a time");
     if (options_.assetDir.empty()) options_.assetDir = InstalledAssets();
-    std::error_code ignored;  // the preferences report a folder they cannot use
-    std::filesystem::create_directories(options_.dataDir, ignored);
     preferences_ = std::make_unique<Preferences>(options_.dataDir);
 
     // The few other threads allocate little, and a heap of their own each would only hold on to it.

@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "engine/base/PrivateFiles.h"
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
     std::ostringstream bytes;
@@ -10,8 +13,11 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
 }
 
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ignored;  // the write fails too
-    create_directories(file.parent_path(), ignored);
+    try {
+        PrivateFiles::MakeFolder(file.parent_path());
+    } catch (const std::runtime_error&) {  // the write fails too
+    }
+    if (!PrivateFiles::Prepare(file)) return false;
     std::ofstream stream(file, std::ios::binary);
     return static_cast<bool>(stream << bytes << std::flush);
 }

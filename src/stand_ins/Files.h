@@ -6,5 +6,5 @@
 
 // Empty when the file cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& file);
-// Makes its folder too.
+// Makes its folder too, and the file for its owner's eyes alone.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);

@@ -6,8 +6,11 @@
 #include "core/save/DataProcess.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/DamagedDisk.h"
 #include "support/FullDisk.h"
 #include "support/PlayTest.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -17,6 +20,12 @@ protected:
     static auto TickSaves() {
         const std::vector<Log::Line> lines = Log::Recent();
         return std::ranges::count_if(lines, [](const Log::Line& line) { return line.text.starts_with("每过5S"); });
+    }
+
+    static PlayOptions InFolder(const std::filesystem::path& folder, std::string save = "") {
+        PlayOptions options = Offline(std::move(save));
+        options.app.game.dataDir = folder;
+        return options;
     }
 };
 
@@ -81,7 +90,63 @@ TEST_F(Flow, ThePlayerHearsOnceOfADamagedSaveAndOfAFailedOne) {
 
     const FullDisk fullDisk;
     Saves().Save_locality_Data();
-    play->Expect("存档失败");
+    play->Expect("存档失败，请检查存储空间");
+}
+
+TEST_F(Flow, StartedOnAFullDiskTheGameSavesAgainAtTheNextSavePointOnceThereIsRoom) {
+    Enter(R"("WorldTiem": 12)");
+    {
+        const FullDisk fullDisk;
+        play->Relaunch();
+        play->Tap("BtnLogin");
+        play->Wait(5.5f);
+    }
+    EXPECT_EQ(StoredClock(), 12);
+    play->Wait(5);
+    EXPECT_EQ(StoredClock(), Market().WorldTiem);
+    EXPECT_GT(StoredClock(), 20);
+}
+
+TEST_F(Flow, ADiskThatFailsToReadStopsNeitherTheClockNorALaterSave) {
+    Enter();
+    Preferences& prefs = Game::Current().Prefs();
+    // Writes that read, as the backup of a record that an online save replaces does.
+    const auto copy = [&prefs] { prefs.SetString("Copy", prefs.GetString("MarketInfo")); };
+    {
+        const DamagedDisk damaged(play->DataDir() / "preferences.db");
+        EXPECT_FALSE(Saves().SaveTogetherWith(copy));
+        play->Expect("存档失败，请检查存储空间");
+        play->Wait(5.5f);
+    }
+    EXPECT_EQ(Market().WorldTiem, 5);
+    play->Wait(5);
+    EXPECT_EQ(StoredClock(), 10);
+    EXPECT_TRUE(prefs.HasKey("Copy"));
+}
+
+TEST_F(Flow, AFolderThatTakesNoWritesSaysSoBeforeAnyGameBegins) {
+    const TemporaryFolder saved, empty;
+    Launch(InFolder(saved.Path(), PastTutorial(R"("MarketCoin": 4321)")));
+    play.reset();
+    for (const auto* folder : {&saved, &empty}) {
+        EXPECT_EXIT(
+            {
+                TakeWritesFrom(folder->Path());
+                Launch(InFolder(folder->Path()));
+                play->Expect("存档文件夹不能写入，这次游戏的进度都不会保存");
+                play->Tap("ReadOnlyNotice/Btn_Close");
+                if (folder == &saved) {
+                    play->Tap("BtnLogin");
+                    play->Expect("4321");
+                }
+                EXPECT_FALSE(Saves().Save_locality_Data());
+                play->Expect("存档文件夹不能写入，进度没有保存");
+                EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+                _exit(testing::Test::HasFailure() ? 1 : 0);
+            },
+            testing::ExitedWithCode(0), "");
+        GiveWritesBack(folder->Path());
+    }
 }
 
 TEST_F(Flow, AResetStartsAPlayableDay) {

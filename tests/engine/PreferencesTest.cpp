@@ -1,13 +1,22 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/DamagedDisk.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -68,13 +77,117 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndChangesNothing) {
     EXPECT_TRUE(prefs.SetInt("coins", 4));
 }
 
-TEST_F(PreferencesTest, AFullDiskAtStartStillShowsTheSave) {
+TEST_F(PreferencesTest, AFullDiskAtStartStillShowsTheSaveAndTakesWritesOnceThereIsRoom) {
     Preferences(folder.Path()).SetInt("coins", 9);
-    const FullDisk fullDisk;
+    {
+        std::optional<FullDisk> fullDisk(std::in_place);
+        Preferences prefs(folder.Path());
+        EXPECT_FALSE(prefs.WasSetAside());
+        EXPECT_FALSE(prefs.IsReadOnly());
+        EXPECT_EQ(prefs.GetInt("coins"), 9);
+        EXPECT_FALSE(prefs.SetInt("coins", 10));
+
+        fullDisk.reset();
+        EXPECT_TRUE(prefs.Transaction([&] { prefs.SetInt("coins", 11); }));
+    }
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 11);
+}
+
+TEST_F(PreferencesTest, AReadThatFailsInsideATransactionFailsItAlone) {
     Preferences prefs(folder.Path());
-    EXPECT_FALSE(prefs.WasSetAside());
-    EXPECT_EQ(prefs.GetInt("coins"), 9);
-    EXPECT_FALSE(prefs.SetInt("coins", 10));
+    prefs.SetString("kept", "old");
+    const auto copy = [&] { prefs.SetString("copy", prefs.GetString("kept")); };
+    {
+        const DamagedDisk damaged(folder.Path() / "preferences.db");
+        EXPECT_FALSE(prefs.Transaction(copy));
+    }
+    EXPECT_TRUE(prefs.Transaction(copy));
+    EXPECT_EQ(prefs.GetString("copy"), "old");
+}
+
+TEST_F(PreferencesTest, AnythingButARegularFileIsSetAsideWithoutAWait) {
+    const auto pipe = [](const fs::path& path) { mkfifo(path.c_str(), 0600); };
+    const auto folderAt = [](const fs::path& path) { fs::create_directory(path); };
+    const auto toItself = [](const fs::path& path) { fs::create_symlink(path.filename(), path); };
+    const auto toNowhere = [](const fs::path& path) { fs::create_symlink("nowhere/at/all", path); };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    // Only the database holds the save: what lies beside it goes alone.
+    const Case cases[] = {
+        {"preferences.db", toItself},     {"preferences.db", pipe},
+        {"preferences.db", folderAt},     {"preferences.db", toNowhere},
+        {"preferences.db-wal", pipe},     {"preferences.db-shm", pipe},
+        {"preferences.db-shm", toItself}, {"preferences.db-journal", folderAt},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        Preferences(data.Path()).SetInt("coins", 9);
+        const fs::path odd = data.Path() / name;
+        fs::remove(odd);
+        make(odd);
+        const fs::file_type kind = fs::symlink_status(odd).type();
+        const bool keepsTheSave = std::string_view(name) != "preferences.db";
+        EXPECT_EXIT(
+            {
+                alarm(10);  // SQLite would wait for ever on a pipe
+                Preferences prefs(data.Path());
+                EXPECT_NE(prefs.WasSetAside(), keepsTheSave);
+                EXPECT_EQ(prefs.GetInt("coins"), keepsTheSave ? 9 : 0);
+                EXPECT_TRUE(prefs.SetInt("coins", 10));
+                _exit(testing::Test::HasFailure() ? 1 : 0);
+            },
+            testing::ExitedWithCode(0), "");
+        EXPECT_EQ(fs::symlink_status(odd.string() + ".damaged-1").type(), kind);
+        EXPECT_EQ(Preferences(data.Path()).GetInt("coins"), 10);
+    }
+}
+
+TEST_F(PreferencesTest, AFolderThatTakesNoWritesIsReadOnlyButShowsTheSave) {
+    Preferences(folder.Path()).SetInt("coins", 9);
+    EXPECT_EXIT(
+        {
+            TakeWritesFrom(folder.Path());
+            Preferences prefs(folder.Path());
+            EXPECT_TRUE(prefs.IsReadOnly());
+            EXPECT_EQ(prefs.GetInt("coins"), 9);
+            EXPECT_FALSE(prefs.SetInt("coins", 10));
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    GiveWritesBack(folder.Path());
+}
+
+TEST_F(PreferencesTest, TheFolderAndItsFilesAreTheOwnersAlone) {
+    const fs::path data = folder.Path() / "made" / "data";
+    const auto open = [&](const auto& check) {
+        Preferences prefs(data);
+        prefs.SetInt("coins", 1);  // the log of the database and its index exist now
+        Log::Open(data);
+        Log::Info("a line");
+        check();
+        Log::Close();
+    };
+    const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const char* files[] = {"preferences.db", "preferences.db-wal", "preferences.db-shm", "game.log"};
+    open([&] {
+        EXPECT_EQ(modeOf(data), fs::perms::owner_all);
+        EXPECT_EQ(modeOf(data.parent_path()), fs::perms::owner_all);
+        for (const char* file : files) EXPECT_EQ(modeOf(data / file), kOwnerOnly) << file;
+    });
+
+    // As an older version left them when it was killed, and one that the owner made read-only.
+    constexpr auto kForAll = kOwnerOnly | fs::perms::group_read | fs::perms::others_read;
+    for (const char* file : {"preferences.db-wal", "preferences.db-shm", "game.1.log"}) std::ofstream{data / file};
+    for (const char* file : files) fs::permissions(data / file, kForAll);
+    fs::permissions(data / "game.1.log", kForAll & ~fs::perms::owner_write);
+    open([&] {
+        for (const char* file : files) EXPECT_EQ(modeOf(data / file), kOwnerOnly) << file;
+        EXPECT_EQ(modeOf(data / "game.1.log"), fs::perms::owner_read);
+    });
 }
 
 TEST_F(PreferencesTest, ADamagedDatabaseIsSetAside) {

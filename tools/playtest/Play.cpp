@@ -30,7 +30,6 @@ Input& ThePointer() {
 Play::Play(PlayOptions options) : options_(std::move(options.app)) {
     if (DataDir().empty()) options_.game.dataDir = temporary_.emplace().Path();
     if (!options.save.empty()) {
-        create_directories(DataDir());
         if (!Preferences(DataDir()).SetString("MarketInfo", options.save))
             throw PlayFailure("the save cannot be stored");
     }

@@ -38,6 +38,7 @@ void RegisterCore(ComponentRegistry& registry) {
     REGISTER(LodingManager);
     REGISTER(LoginUI);
     REGISTER(NoticeWindow);
+    REGISTER(ReadOnlyNotice);
     REGISTER(OKPanel);
     REGISTER(PopUI);
     REGISTER(TipsManager);

@@ -1,8 +1,19 @@
 #include "core/dialogs/NoticeWindow.h"
 
 #include "core/audio/MusicHelper.h"
+#include "core/tables/Lookups.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+namespace text {
+constexpr int kNothingCanBeSaved = 10301;
+constexpr int kNothingWillBeKept = 10302;
+}  // namespace text
+
+}  // namespace
 
 void NoticeWindow::Bind(Binder& binder) {
     BIND(Btn_Close);
@@ -13,4 +24,15 @@ void NoticeWindow::Awake() {
         PlayClick();
         SetActive(false);
     });
+}
+
+void ReadOnlyNotice::Bind(Binder& binder) {
+    NoticeWindow::Bind(binder);
+    BIND(Txt_ReadOnlyTitle, Txt_ReadOnly);
+}
+
+void ReadOnlyNotice::Awake() {
+    NoticeWindow::Awake();
+    Txt_ReadOnlyTitle->SetText(TextOf(text::kNothingCanBeSaved));
+    Txt_ReadOnly->SetText(TextOf(text::kNothingWillBeKept));
 }

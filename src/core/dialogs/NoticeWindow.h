@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Button;
+class Text;
 
 // A window whose whole content is in its layout: all it does is close.
 class NoticeWindow : public Component {
@@ -12,4 +13,14 @@ public:
 
 private:
     Handle<Button> Btn_Close;
+};
+
+// Tells the player that the data folder takes no writes, so that nothing of this game will be kept.
+class ReadOnlyNotice : public NoticeWindow {
+public:
+    void Bind(Binder& binder) override;
+    void Awake() override;
+
+private:
+    Handle<Text> Txt_ReadOnlyTitle, Txt_ReadOnly;
 };

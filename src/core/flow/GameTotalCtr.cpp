@@ -16,8 +16,10 @@
 #include "core/save/LocalDataMgr.h"
 #include "core/save/NewRun.h"
 #include "core/tables/DataManager.h"
+#include "core/tables/Lookups.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/SceneLoad.h"
+#include "engine/storage/Preferences.h"
 #include "meta/tutorial/GuideManager.h"
 #include "night_defence/buffs/BuffManager.h"
 #include "night_defence/night_end/BattleLoseView.h"
@@ -28,6 +30,11 @@
 #include "night_defence/waves/MonsterManager.h"
 
 namespace {
+
+namespace text {
+constexpr int kSaveFailed = 10299;
+constexpr int kSaveFailedReadOnly = 10300;
+}  // namespace text
 
 StaffList StaffChosenForNextRun() {
     StaffList chosen;
@@ -90,7 +97,7 @@ void ReopenScene() {
 }  // namespace
 
 void GameTotalCtr::Bind(Binder& binder) {
-    BIND(SaveNotice);
+    BIND(SaveNotice, ReadOnlyNotice);
 }
 
 void GameTotalCtr::Awake() {
@@ -99,7 +106,8 @@ void GameTotalCtr::Awake() {
     // The signals outlive a scene that makes way for an online save.
     const Handle<GameTotalCtr> self = this;
     Saves().SaveFailed.Add([self] {
-        if (self) ShowToast("存档失败，请检查存储空间。稍后会自动重试");
+        const bool readOnly = Game::Current().Prefs().IsReadOnly();
+        if (self) ShowToast(TextOf(readOnly ? text::kSaveFailedReadOnly : text::kSaveFailed));
     });
     Saves().OnlineSaveArriving.Add([self] {
         if (self) CloseScene(self->GetNode());
@@ -110,6 +118,8 @@ void GameTotalCtr::Awake() {
 }
 
 void GameTotalCtr::Start() {
+    // Before anyone starts a game that would be lost without a word.
+    if (Game::Current().Prefs().IsReadOnly()) ReadOnlyNotice->SetActive(true);
     if (Saves().ReportDamage()) SaveNotice->SetActive(true);
 }
 

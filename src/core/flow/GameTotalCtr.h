@@ -15,5 +15,5 @@ public:
     void GameReset();
 
 private:
-    Handle<Node> SaveNotice;
+    Handle<Node> SaveNotice, ReadOnlyNotice;
 };

@@ -9,6 +9,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 
 #include "engine/base/Format.h"
+#include "engine/base/PrivateFiles.h"
 
 namespace Log {
 namespace {
@@ -71,8 +72,16 @@ void Open(const std::filesystem::path& folder) {
     log.recent.clear();
     // A log that cannot be written is no reason to keep anyone from playing.
     try {
-        auto sink =
-            std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "game.log", kFileBytes, kOlderFiles);
+        for (size_t older = 1; older <= kOlderFiles; ++older) {
+            PrivateFiles::Prepare(folder / fmt::format("game.{}.log", older), false);
+        }
+        // A pipe in its place would hold up the start.
+        spdlog::file_event_handlers handlers;
+        handlers.before_open = [](const spdlog::filename_t& file) {
+            if (!PrivateFiles::Prepare(file)) throw spdlog::spdlog_ex(file + " is no regular file");
+        };
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "game.log", kFileBytes, kOlderFiles,
+                                                                           false, handlers);
         log.file = std::make_unique<spdlog::logger>("game", std::move(sink));
         log.file->set_pattern("%Y-%m-%d %T.%e %L %v");
         log.file->set_error_handler([](const std::string&) {});

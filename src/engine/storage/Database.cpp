@@ -59,6 +59,10 @@ void Database::RollBack() noexcept {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+bool Database::ReadOnly() const {
+    return sqlite3_db_readonly(connection_.get(), "main") != 0;
+}
+
 void Database::Check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
     throw DatabaseError(code, sqlite3_errmsg(connection_.get()));

@@ -29,6 +29,8 @@ public:
     // Runs one statement, and gives all its rows as texts.
     std::vector<std::vector<std::string>> Rows(const char* sql, std::initializer_list<Value> values = {});
     void RollBack() noexcept;
+    // SQLite opens a file that it may not write for reading alone, without a word.
+    bool ReadOnly() const;
 
 private:
     void Check(int code) const;

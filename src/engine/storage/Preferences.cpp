@@ -1,6 +1,8 @@
 #include "engine/storage/Preferences.h"
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -9,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/PrivateFiles.h"
 #include "engine/storage/Database.h"
 
 namespace fs = std::filesystem;
@@ -19,8 +22,16 @@ constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS preferences(key
 constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?";
 constexpr const char* kReplace = "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)";
 
+// The files that SQLite keeps beside the database.
+constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+
+fs::path Companion(const fs::path& file, const char* suffix) {
+    return file.string() + suffix;
+}
+
 std::unique_ptr<Database> OpenForWriting(const fs::path& file) {
     auto database = std::make_unique<Database>(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (database->ReadOnly()) throw DatabaseError(SQLITE_READONLY, "it may not be written");
     if (database->Run("PRAGMA quick_check") != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
     // A commit then appends to a log without waiting for the disk, and a kill or a power cut still cannot tear it.
     database->Run("PRAGMA journal_mode = WAL");
@@ -36,6 +47,13 @@ std::string FileUri(const fs::path& file) {
     return uri;
 }
 
+std::unique_ptr<Database> NothingStored() {
+    auto empty = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE);
+    empty->Run(kCreateTable);
+    empty->Run("PRAGMA query_only = ON");
+    return empty;
+}
+
 // On a disk that takes no writes the player still gets their save, and every write fails.
 std::unique_ptr<Database> OpenForReading(const fs::path& file) {
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
@@ -47,28 +65,27 @@ std::unique_ptr<Database> OpenForReading(const fs::path& file) {
             Log::Warning("{} cannot be read: {}", file.string(), error.what());
         }
     }
-    auto empty = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE);
-    empty->Run(kCreateTable);
-    empty->Run("PRAGMA query_only = ON");
-    return empty;
+    return NothingStored();
 }
 
 // A full disk or a read-only folder is no reason to touch a sound file.
 bool BlamesTheFile(const DatabaseError& error, const fs::path& file) {
-    if (error.code == SQLITE_CANTOPEN) return fs::is_directory(file) || access(file.c_str(), R_OK) != 0;
+    if (error.code == SQLITE_CANTOPEN) return access(file.c_str(), R_OK) != 0;
     return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB || error.code == SQLITE_ERROR;
 }
 
-bool SetAside(const fs::path& file) {
+bool SetAside(const fs::path& file, bool withCompanions) {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+    std::error_code failed;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, failed)); ++number) {
         aside = fmt::format("{}.damaged-{}", file.string(), number);
     }
-    std::error_code failed;
     fs::rename(file, aside, failed);
     if (failed) return false;
-    for (const char* suffix : {"-wal", "-shm"}) fs::rename(file.string() + suffix, aside + suffix, failed);
-    Log::Warning("The damaged database is kept as {}", aside);
+    if (withCompanions) {
+        for (const char* suffix : kCompanions) fs::rename(Companion(file, suffix), aside + suffix, failed);
+    }
+    Log::Warning("The damaged {} is kept as {}", file.filename().string(), aside);
     return true;
 }
 
@@ -78,10 +95,12 @@ bool SetAside(const fs::path& file) {
 class Preferences::FolderLock {
 public:
     explicit FolderLock(const fs::path& folder) {
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
+        PrivateFiles::MakeFolder(folder);
         descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor_ < 0) throw std::runtime_error("The data folder " + folder.string() + " cannot be opened.");
+        if (descriptor_ < 0) {
+            throw std::runtime_error(
+                fmt::format("The data folder {} cannot be opened: {}", folder.string(), std::strerror(errno)));
+        }
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(descriptor_);
             throw std::runtime_error("Another copy of the game is already running on " + folder.string() + ".");
@@ -95,21 +114,59 @@ private:
     int descriptor_;
 };
 
-Preferences::Preferences(const fs::path& dataDir) : lock_(std::make_unique<FolderLock>(dataDir)) {
-    database_ = Open(fs::absolute(dataDir) / "preferences.db");
+Preferences::Preferences(const fs::path& dataDir)
+    : lock_(std::make_unique<FolderLock>(dataDir)), file_(fs::absolute(dataDir) / "preferences.db") {
+    database_ = Open();
 }
 
 Preferences::~Preferences() = default;
 
-std::unique_ptr<Database> Preferences::Open(const fs::path& file) {
+std::unique_ptr<Database> Preferences::Open() {
+    if (!ClearTheWay()) return NothingStored();
     try {
-        return OpenForWriting(file);
+        auto database = OpenForWriting(file_);
+        writable_ = true;
+        return database;
     } catch (const DatabaseError& error) {
-        Log::Warning("{} cannot be opened: {}", file.string(), error.what());
-        if (wasSetAside_ || !BlamesTheFile(error, file) || !SetAside(file)) return OpenForReading(file);
+        Log::Warning("{} cannot be opened: {}", file_.string(), error.what());
+        if (wasSetAside_ || !BlamesTheFile(error, file_) || !SetAside(file_, true)) return OpenForReading(file_);
     }
     wasSetAside_ = true;
-    return Open(file);
+    return Open();
+}
+
+// SQLite is handed regular files alone: it would wait for ever on a pipe, and a link may lead anywhere, even back to
+// itself. Only the database holds the save, so an odd file beside it is set aside alone and nothing is lost.
+bool Preferences::ClearTheWay() {
+    for (const char* suffix : kCompanions) {
+        const fs::path companion = Companion(file_, suffix);
+        if (PrivateFiles::IsOdd(companion) && !SetAside(companion, false)) return false;
+        PrivateFiles::Prepare(companion, false);
+    }
+    if (PrivateFiles::IsOdd(file_)) {
+        if (!SetAside(file_, true)) return false;
+        wasSetAside_ = true;
+    }
+    PrivateFiles::Prepare(file_);
+    return true;
+}
+
+bool Preferences::Writable() {
+    if (writable_) return true;
+    if (IsReadOnly() || !ClearTheWay()) return false;
+    try {
+        database_ = OpenForWriting(file_);
+        writable_ = true;
+        Log::Info("{} can be written again", file_.string());
+    } catch (const DatabaseError& error) {
+        Log::Warning("{} still cannot be opened for writing: {}", file_.string(), error.what());
+    }
+    return writable_;
+}
+
+bool Preferences::IsReadOnly() const {
+    if (access(file_.parent_path().c_str(), W_OK) != 0) return true;
+    return access(file_.c_str(), W_OK) != 0 && errno != ENOENT;
 }
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {
@@ -151,6 +208,7 @@ bool Preferences::DeleteKey(std::string_view key) {
 bool Preferences::Write(const std::function<void()>& statement) {
     // SQLite may have ended a failed transaction by itself, and a later write would then be stored alone.
     if (transactionFailed_) return false;
+    if (!inTransaction_) Writable();
     try {
         statement();
         return true;
@@ -171,10 +229,15 @@ bool Preferences::Transaction(const std::function<void()>& writes) {
         inTransaction_ = transactionFailed_ = false;
         return committed;
     };
+    Writable();
     inTransaction_ = true;
     Write([this] { database_->Run("BEGIN IMMEDIATE"); });
     try {
         writes();
+    } catch (const DatabaseError& error) {
+        // A read fails on a bad disk as a write does, and is no more reason to give up on the next save.
+        Log::Warning("The preferences could not be read: {}", error.what());
+        return end(false);
     } catch (...) {
         end(false);
         throw;

@@ -10,10 +10,11 @@
 class Database;
 
 // Persistent keys and values, in `preferences.db` of the data folder. A write that fails leaves the stored state as it
-// was, is logged, and returns false.
+// was, is logged, and returns false. A database that could be opened for reading alone is opened again for writing at
+// each later write, so that saving goes on once the disk has room again.
 class Preferences {
 public:
-    // Throws std::runtime_error when another copy of the game is using the folder.
+    // Throws std::runtime_error when another copy of the game is using the folder, or there is no folder to be had.
     explicit Preferences(const std::filesystem::path& dataDir);
     ~Preferences();
 
@@ -30,17 +31,24 @@ public:
     // Everything that `writes` sets or deletes is stored together or not at all. An inner transaction joins the outer.
     bool Transaction(const std::function<void()>& writes);
 
-    // The database could not be opened, so it was renamed and an empty one took its place.
+    // The database could not be opened, or was no regular file, so it was renamed and an empty one took its place.
     bool WasSetAside() const { return wasSetAside_; }
+    // Nothing can be stored at all: the folder or the database takes no writes from this user. A full disk is not read
+    // only: its writes fail until there is room again.
+    bool IsReadOnly() const;
 
 private:
     class FolderLock;
 
-    std::unique_ptr<Database> Open(const std::filesystem::path& file);
+    std::unique_ptr<Database> Open();
+    bool ClearTheWay();
+    // Opens the database again for writing if it was opened for reading alone.
+    bool Writable();
     std::optional<std::string> Find(std::string_view key) const;
     bool Write(const std::function<void()>& statement);
 
     std::unique_ptr<FolderLock> lock_;
+    std::filesystem::path file_;
     std::unique_ptr<Database> database_;
-    bool inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false;
+    bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false;
 };

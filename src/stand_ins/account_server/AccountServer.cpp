@@ -6,6 +6,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/PrivateFiles.h"
 #include "engine/data/Json.h"
 #include "services/account/Requests.h"
 #include "stand_ins/Files.h"
@@ -104,7 +105,8 @@ Data AccountServer::Admit(const std::string& body, bool allowsGuests) {
 
 AccountStore& AccountServer::Store() {
     if (store_) return *store_;
-    create_directories(dataDir_);
+    PrivateFiles::MakeFolder(dataDir_);
+    PrivateFiles::Prepare(dataDir_ / "accounts.db");
     return store_.emplace(dataDir_ / "accounts.db");
 }
 

@@ -1,5 +1,6 @@
 #include "stand_ins/store/LocalStore.h"
 
+#include "engine/base/PrivateFiles.h"
 #include "stand_ins/Files.h"
 #include "stand_ins/RandomHex.h"
 
@@ -31,6 +32,7 @@ StorePlatform::Answer LocalStore::Account() const {
     if (settings_.store_login == "fail") return Failure("the store is out of reach");
     if (!settings_.store_account.empty()) return {settings_.store_account};
 
+    PrivateFiles::Prepare(idFile_, false);  // an older version left it for all to read
     if (const std::string id = ReadWholeFile(idFile_); id.size() == kIdLength) return {id};
     const std::string id = RandomHex(kIdLength);
     // The game remembers the id too, so a full disk need not keep the player out.

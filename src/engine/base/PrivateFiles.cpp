@@ -1,0 +1,50 @@
+#include "engine/base/PrivateFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace PrivateFiles {
+namespace {
+
+constexpr mode_t kFolderMode = 0700, kFileMode = 0600;
+
+}  // namespace
+
+void MakeFolder(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : fs::absolute(folder)) {
+        made /= part;
+        if (mkdir(made.c_str(), kFolderMode) != 0 && errno != EEXIST) {
+            throw std::runtime_error("The data folder " + folder.string() + " cannot be made: " + std::strerror(errno));
+        }
+    }
+}
+
+bool IsOdd(const fs::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0) return errno != ENOENT;
+    return !S_ISREG(status.st_mode);
+}
+
+bool Prepare(const fs::path& file, bool create) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) return false;
+        // Takes away what others may do, and nothing that the owner chose.
+        chmod(file.c_str(), status.st_mode & kFileMode);
+    } else if (create && errno == ENOENT) {
+        // Never through a link, nor onto a pipe that takes the file's place meanwhile.
+        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        if (descriptor >= 0) close(descriptor);
+    }
+    return true;
+}
+
+}  // namespace PrivateFiles

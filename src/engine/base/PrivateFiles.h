@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+// The data folder holds the store's id for the player, which is all that the account server asks for, so what the game
+// keeps there is for its owner's eyes alone.
+namespace PrivateFiles {
+
+// Makes the folder and whatever is missing above it, each readable by its owner alone. A folder that exists keeps its
+// mode, for the player may have named one that holds more than the game. Throws std::runtime_error with the reason.
+void MakeFolder(const std::filesystem::path& folder);
+
+// Something other than a regular file lies there: a link, a pipe, a folder, a device. Looks without following a link or
+// opening anything, so it never waits.
+bool IsOdd(const std::filesystem::path& file);
+
+// Takes the group's and others' rights from a regular file, or creates it empty with mode 0600 when `create` and
+// nothing is there. False when something odd is there. A folder that takes no writes is no failure here: the file's
+// own use reports it.
+bool Prepare(const std::filesystem::path& file, bool create = true);
+
+}  // namespace PrivateFiles

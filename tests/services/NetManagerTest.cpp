@@ -82,8 +82,9 @@ TEST_F(AccountClient, AReplyCannotWriteALineOfItsOwnIntoTheLog) {
     config["account_url"] = server.Url("/user");
     server.Answer("Login", "{}\n1999-01-01 00:00:00.000 E the save is lost\xff");
     LogIn();
-    for (const std::string_view line : Split(LogText(), '\n')) EXPECT_FALSE(line.starts_with("1999")) << line;
-    EXPECT_THAT(LogText(), testing::HasSubstr("{}\\n1999-01-01 00:00:00.000 E the save is lost\uFFFD"));
+    const std::string log = LogText();
+    for (const std::string_view line : Split(log, '\n')) EXPECT_FALSE(line.starts_with("1999")) << line;
+    EXPECT_THAT(log, testing::HasSubstr("{}\\n1999-01-01 00:00:00.000 E the save is lost\uFFFD"));
 }
 
 TEST_F(AccountClient, BrokenRepliesChangeNothing) {

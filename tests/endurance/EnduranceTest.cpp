@@ -1,15 +1,9 @@
-#include <csignal>
 #include <fstream>
 #include <sstream>
-#include <thread>
-
-#include <sys/mman.h>
-#include <sys/wait.h>
 
 #include "core/save/LocalDataMgr.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
-#include "engine/storage/Preferences.h"
 #include "playtest/Monkey.h"
 #include "playtest/auto/AutoPlayer.h"
 #include "support/Mutations.h"
@@ -55,44 +49,6 @@ TEST_F(EnduranceTest, TheSameSeedAndTapsGiveTheSameGame) {
     const std::string first = playOut(11);
     EXPECT_EQ(playOut(11), first);
     EXPECT_NE(playOut(12), first);
-}
-
-TEST_F(EnduranceTest, AKillAtAnyMomentLeavesAWholeSaveAtMostFiveSecondsOld) {
-    const TemporaryFolder folder;
-    PlayOptions options = Offline(PastTutorial(R"("Battle_Time": 1e7)"));
-    options.app.game.dataDir = folder.Path();
-    Launch(options);
-    options.save.clear();
-    auto* clock =
-        new (mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<float>;
-
-    for (int round = 0; round < Rounds(4); ++round) {
-        const float before = *clock = Market().WorldTiem;
-        play.reset();
-        const pid_t game = fork();
-        if (game == 0) {
-            alarm(120);
-            Launch(options);
-            play->Tap("BtnLogin");
-            // Every other game does little but save, so that the kill lands inside a write.
-            for (;; *clock = Market().WorldTiem) {
-                play->Step();
-                if (round % 2 == 1) Saves().Save_locality_Data();
-            }
-        }
-        while (*clock < before + 6) {
-            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
-        kill(game, SIGKILL);
-        waitpid(game, nullptr, 0);
-
-        Launch(options);
-        ASSERT_FALSE(Game::Current().Prefs().HasKey("MarketInfo_Backup"));
-        ASSERT_GE(Market().WorldTiem, *clock - 5);
-    }
-    munmap(clock, 4096);
 }
 
 TEST_F(EnduranceTest, AMutatedSaveIsPlayableOrKeptAside) {

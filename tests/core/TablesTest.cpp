@@ -49,7 +49,8 @@ protected:
         const auto line =
             std::ranges::find_if(lines, [&](const auto& text) { return text.starts_with(fmt::format("{},", id)); });
         std::vector<std::string> cells = Cells(*line);
-        cells.at(heading - headings.begin()) = value;
+        cells.at(heading - headings.begin()) =
+            value.find(',') != std::string_view::npos ? fmt::format(R"("{}")", value) : std::string(value);
         *line = fmt::format("{}", fmt::join(cells, ","));
         Write(table, lines);
         return static_cast<int>(line - lines.begin()) + 1;
@@ -128,6 +129,13 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
         {"StaffCareer.csv", "10110", "AttSpeed", "0", "must be above 0"},
         {"StaffRecruit.csv", "1", "StaffPrice", "-400", "must be at least 0"},
         {"EntryTable.csv", "101", "Speed", "-0.5", "must be at least 0"},
+        {"SkillLevel.csv", "1", "positionTwo", "-100", "must be above -100"},
+        {"StaffCareer.csv", "10110", "TransferProps", "1301,-3", "must be at least 0"},
+        {"Achieve.csv", "1", "Reward", "1001,-50000", "must be at least 0"},
+        {"Drop.csv", "101", "DropType1", "0,101", "must be above 0"},
+        {"Drop.csv", "2101", "DropType1", "1,2101,-75|1,2102,25", "must be at least 0"},
+        {"Drop.csv", "2103", "DropType1", "1,2103,75|0,2104,25", "must be above 0"},
+        {"Drop.csv", "2105", "DropType1", "1,2105,0|1,2106,0", "has no weight to draw a choice by"},
     };
     for (const auto& [table, id, column, value, problem] : cases) {
         const int line = Damage(table, id, column, value);
@@ -144,7 +152,8 @@ TEST_F(DamagedTables, ValuesThatSomeRuleWantsBelowZeroStillLoad) {
     Damage("EntryTable.csv", "101", "Att2", "-50");
     Damage("EntryTable.csv", "102", "Price", "-100");
     Damage("EntryTable.csv", "103", "Traffic", "-8");
-    Damage("Item.csv", "1001", "Price", "0");  // an unused number cell
+    Damage("Item.csv", "1001", "Price", "0");                        // an unused number cell
+    Damage("Drop.csv", "2101", "DropType1", "1,2101,100|1,2102,0");  // a choice that is never drawn
     EXPECT_EQ(Load(), "");
 }
 

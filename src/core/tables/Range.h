@@ -24,3 +24,5 @@ inline constexpr Range kPercentage{.least = 0, .most = 100};
 inline constexpr Range kCutPercentage{.least = 0, .most = 100, .excludesMost = true};
 // A change in percent, up or down, that leaves something.
 inline constexpr Range kChangePercentage{.least = -100};
+// A change of speed in percent: all of it taken away would stop the clock of an attack.
+inline constexpr Range kSpeedChangePercentage{.least = -100, .excludesLeast = true};

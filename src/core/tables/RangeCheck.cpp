@@ -31,13 +31,16 @@ public:
     void In(std::string_view column, double value, const Range& range) const {
         if (!range.Holds(value)) sheet_.Fail(row_, column, range.Problem());
     }
+    void Holds(bool holds, std::string_view column, std::string_view problem) const {
+        if (!holds) sheet_.Fail(row_, column, problem);
+    }
 
-    // The numbers of a list cell: pieces between commas, each of numbers between `separator`s. What does not parse
+    // The numbers of a list cell: pieces between `outer`s, each of numbers between `separator`s. What does not parse
     // is left to `playtest check`, which reports the list.
-    std::vector<std::vector<int>> Lists(std::string_view cell, char separator) const {
+    std::vector<std::vector<int>> Lists(std::string_view cell, char separator, char outer = ',') const {
         std::vector<std::vector<int>> lists;
         if (cell.empty()) return lists;
-        for (const std::string_view piece : Split(cell, ',')) {
+        for (const std::string_view piece : Split(cell, outer)) {
             std::vector<int>& numbers = lists.emplace_back();
             for (const std::string_view text : Split(piece, separator)) {
                 if (const auto number = ParseNumber<int>(text)) numbers.push_back(*number);
@@ -47,9 +50,9 @@ public:
     }
 
     // The number at `place` of each piece of a list cell.
-    void EachIn(std::string_view column, std::string_view cell, char separator, size_t place,
-                const Range& range) const {
-        for (const std::vector<int>& numbers : Lists(cell, separator)) {
+    void EachIn(std::string_view column, std::string_view cell, char separator, size_t place, const Range& range,
+                char outer = ',') const {
+        for (const std::vector<int>& numbers : Lists(cell, separator, outer)) {
             if (place < numbers.size()) In(column, numbers[place], range);
         }
     }
@@ -93,6 +96,13 @@ struct WaveCells {
 
 }  // namespace
 
+// An ending pays its amount into a new game.
+void CheckRanges(const CsvSheet& sheet, const std::vector<AchieveData>& rows) {
+    EachRow(sheet, rows, [](const AchieveData& row, const Cells& cells) {
+        cells.EachIn(CELL(Reward), ',', 1, kNotNegative, '|');  // "item,amount"
+    });
+}
+
 void CheckRanges(const CsvSheet& sheet, const std::vector<BuildingUpgradesData>& rows) {
     EachRow(sheet, rows, [](const BuildingUpgradesData& row, const Cells& cells) {
         cells.In(CELL(ConsumeCoin), kNotNegative);
@@ -130,6 +140,20 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<ConstantData>& rows) {
 void CheckRanges(const CsvSheet& sheet, const std::vector<DispatchData>& rows) {
     EachRow(sheet, rows, [](const DispatchData& row, const Cells& cells) {
         cells.In(CELL(DispatchDistance), kAboveZero);  // seconds or days of travel
+    });
+}
+
+// "count,group" draws count entries of the group. A day-based expedition's "factor,group,weight|..." first draws one
+// of its choices by weight, and a factor of 0 or a draw with no weight at all brings nothing home.
+void CheckRanges(const CsvSheet& sheet, const std::vector<DropData>& rows) {
+    EachRow(sheet, rows, [](const DropData& row, const Cells& cells) {
+        cells.EachIn(CELL(DropType1), ',', 0, kAboveZero, '|');
+        cells.EachIn(CELL(DropType1), ',', 2, kNotNegative, '|');
+        const auto choices = cells.Lists(row.DropType1, ',', '|');
+        if (choices.size() < 2) return;
+        std::int64_t weights = 0;
+        for (const std::vector<int>& choice : choices) weights += choice.size() > 2 ? choice[2] : 0;
+        cells.Holds(weights > 0, "DropType1", "has no weight to draw a choice by");
     });
 }
 
@@ -214,6 +238,7 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<MonsterData>& rows) {
 
 void CheckRanges(const CsvSheet& sheet, const std::vector<SkillLevelData>& rows) {
     EachRow(sheet, rows, [](const SkillLevelData& row, const Cells& cells) {
+        cells.In(CELL(positionTwo), kSpeedChangePercentage);
         cells.In(CELL(FristConsume), kNotNegative);
         cells.In(CELL(SecondConsume), kNotNegative);
         cells.In(CELL(ThirdConsume), kNotNegative);
@@ -225,7 +250,8 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<StaffCareerData>& rows
         cells.In(CELL(MaxLevel), kAboveZero);
         cells.In(CELL(ConsumeCoin), kNotNegative);
         cells.In(CELL(ConsumeMaterial), kNotNegative);
-        cells.In(CELL(AttSpeed), kAboveZero);  // seconds between attacks
+        cells.In(CELL(AttSpeed), kAboveZero);                          // seconds between attacks
+        cells.EachIn(CELL(TransferProps), ',', 1, kNotNegative, '|');  // "book,count" spent on an awakening
     });
 }
 

@@ -10,9 +10,11 @@
 template <class Row>
 void CheckRanges(const CsvSheet& /*sheet*/, const std::vector<Row>& /*rows*/) {}
 
+void CheckRanges(const CsvSheet& sheet, const std::vector<AchieveData>& rows);
 void CheckRanges(const CsvSheet& sheet, const std::vector<BuildingUpgradesData>& rows);
 void CheckRanges(const CsvSheet& sheet, const std::vector<ConstantData>& rows);
 void CheckRanges(const CsvSheet& sheet, const std::vector<DispatchData>& rows);
+void CheckRanges(const CsvSheet& sheet, const std::vector<DropData>& rows);
 void CheckRanges(const CsvSheet& sheet, const std::vector<DropConfigData>& rows);
 void CheckRanges(const CsvSheet& sheet, const std::vector<EntryTableData>& rows);
 void CheckRanges(const CsvSheet& sheet, const std::vector<EventBiaoData>& rows);

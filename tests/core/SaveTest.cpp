@@ -184,6 +184,32 @@ TEST_F(Save, TheOnlineSaveIsAdoptedOnTheFirstLoginOnly) {
     EXPECT_EQ(Market().CurrentDay, 20);
 }
 
+TEST_F(Save, AnUnreadableRecordLeavesTheOnlineSaveItsTurnEvenAfterASave) {
+    const std::string damaged = R"({"CurrentDay": 50, "MarketCoin": "9000"})";
+    for (const bool savedFirst : {false, true}) {
+        SCOPED_TRACE(savedFirst);
+        StartFrom(damaged);
+        Saves().Save_Data_bool();
+        Restart();
+        if (savedFirst) Saves().Save_locality_Data();
+        Restart();
+        Saves().Login_Data(R"({"CurrentDay": 50, "MarketCoin": 9000})");
+        EXPECT_EQ(std::tuple(Market().CurrentDay, Market().MarketCoin), std::tuple(50, 9000));
+        EXPECT_EQ(Prefs().GetString("MarketInfo_Backup"), damaged);
+        Restart();
+        Saves().Login_Data(R"({"CurrentDay": 1})");
+        EXPECT_EQ(Market().CurrentDay, 50) << "from now on the local save wins";
+    }
+
+    StartFrom(damaged);
+    Restart();
+    Saves().Login_Data("");
+    Saves().Save_locality_Data();
+    Restart();
+    Saves().Login_Data(R"({"CurrentDay": 50})");
+    EXPECT_EQ(Market().CurrentDay, 0) << "with no online save, the fresh game has become the player's own";
+}
+
 TEST_F(Save, AnUnreadableOnlineSaveLeavesTheLocalOne) {
     StartFrom(R"({"CurrentDay": 3})");
     Saves().Login_Data(R"({"MarketLevel": -1})");

@@ -2,6 +2,7 @@
 #include "core/save/LocalDataMgr.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "services/account/NetManager.h"
 #include "support/OnlineTest.h"
 #include "support/SharedAccountServer.h"
 
@@ -95,6 +96,38 @@ TEST_F(OnlineSave, IsNotWrittenOverBeforeALoginHasBeenAnswered) {
     TapAndWait("BtnLogin");
     TapAndWait("Btn_Save");
     EXPECT_THAT(server.Asked("SaveGameData").at(0).body, HasSubstr(R"("survival_days":6)"));
+}
+
+TEST_F(OnlineSave, TakesThePlaceOfALocalOneThatWasUnreadable) {
+    config["account_url"] = server.Url("/user");
+    server.Answer("Login", LoginReply(""));
+    const PlayOptions device{.app = {.game = {.dataDir = scratch.Path() / "device", .seed = 1}}};
+    Start(device);
+    AwaitReplies();
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    TapAndWait("BtnLogin");
+    ASSERT_TRUE(Prefs().HasKey("Save_Data_bool")) << "from now on the local save would win";
+    play.reset();
+    const std::string damaged = PastTutorial(R"("CurrentDay": 50, "MarketCoin": "9000")");
+    ASSERT_TRUE(Preferences(device.app.game.dataDir).SetString("MarketInfo", damaged));
+    server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 50, "MarketCoin": 9000)")));
+
+    Start(device);
+    play->Tap("SaveNotice/Btn_Close");
+    EXPECT_EQ(Market().CurrentDay, 0);
+    NetManager::Instance->SaveGameDate();
+    // Killed before any login was answered, after the fresh record has been stored.
+    play->Crash();
+    NetManager::Instance->SaveGameDate();
+    AwaitReplies();
+    EXPECT_TRUE(server.Asked("SaveGameData").empty()) << "the fresh record must not replace the online save";
+
+    TapAndWait("BtnLogin");
+    EXPECT_TRUE(play->CanTap("Btn_Battle"));
+    EXPECT_EQ(std::tuple(Market().CurrentDay, Market().MarketCoin), std::tuple(50, 9000));
+    EXPECT_EQ(Prefs().GetString("MarketInfo_Backup"), damaged);
+    TapAndWait("Btn_Save");
+    EXPECT_THAT(server.Asked("SaveGameData").at(0).body, HasSubstr(R"("survival_days":50)"));
 }
 
 TEST_F(OnlineSave, ThatIsUnreadableLeavesTheLocalOneInForce) {

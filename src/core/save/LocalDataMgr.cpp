@@ -71,6 +71,7 @@ void LocalDataMgr::Load(std::string_view key, Record& record) {
         if (!kHoldsProgress) return;
         damaged_ = true;
         unreadable_.push_back(key);
+        mainRecordLost_ = mainRecordLost_ || key == Config::MarketInfo;
     }
 }
 
@@ -114,6 +115,9 @@ bool LocalDataMgr::Store(Texts texts) {
     lastSaveStep_ = Clock::RealSteps();
     const bool stored = Prefs().Transaction([&] {
         for (const std::string_view key : unreadable_) KeepBackup(key, Prefs().GetString(key));
+        // The fresh record that replaces an unreadable one is no save of the player's, so the next answered login
+        // adopts the online save, even after a restart.
+        if (mainRecordLost_) Prefs().DeleteKey(kOnlineSaveConsideredKey);
         Prefs().SetString(Config::MarketInfo, texts.market);
         Prefs().SetString(Config::JianZhaoBattleInfo, texts.buildings);
         Prefs().SetString(Config::LoginUserIDInfo, texts.login);
@@ -151,9 +155,14 @@ void LocalDataMgr::Set_Prestige(float Number) {
     GetMarKetInfo.Prestige_Number += Number;
 }
 
+bool LocalDataMgr::OnlineSaveConsidered() const {
+    return Prefs().HasKey(kOnlineSaveConsideredKey) && !mainRecordLost_;
+}
+
 void LocalDataMgr::Login_Data(std::string_view Str) {
     Log::Info("{}", Str);
-    if (Prefs().HasKey(kOnlineSaveConsideredKey)) return Log::Info("本地有数据，走本地");
+    if (OnlineSaveConsidered()) return Log::Info("本地有数据，走本地");
+    mainRecordLost_ = false;
 
     Log::Info("如果本地没有存档");
     if (Str.empty()) {

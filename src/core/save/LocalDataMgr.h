@@ -60,6 +60,9 @@ public:
     void UpdateDay(int value);
     // Adopts the online save, on a device's first login only.
     void Login_Data(std::string_view Str);
+    // Whether the local save wins over the online one: only once a login has been answered, and not after the main
+    // record was found unreadable until the next one, since the device then holds no save of its own.
+    bool OnlineSaveConsidered() const;
     // Marks the online save as considered: from now on the local one wins.
     void Save_Data_bool();
 
@@ -95,6 +98,7 @@ private:
     Texts stored_;                   // what the last successful save wrote
     std::int64_t lastSaveStep_ = 0;  // the real step of the last save, or of the last look that found nothing new
     bool damaged_ = false;
+    bool mainRecordLost_ = false;  // the main record was unreadable, and the online save has not been considered since
     bool failing_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/BuildSettings.h"
 #include "core/save/LocalDataMgr.h"
-#include "core/save/OnlineSaveMark.h"
 #include "core/tables/DataManager.h"
 #include "engine/Game.h"
 #include "engine/net/HttpClient.h"
@@ -19,12 +18,11 @@ std::string Player() {
     return LocalDataMgr::Get_TapID();
 }
 
-// Until a login has been answered, the server may keep a game that this device has never seen. The test account never
-// logs in, and has nothing to lose.
+// Until a login has been answered, the server may keep a game that this device has never seen, or one that stands in
+// for the device's own unreadable save. The test account never logs in, and has nothing to lose.
 bool MayReplaceOnlineSave() {
-    Game& game = Game::Current();
-    if (game.Prefs().HasKey(kOnlineSaveConsideredKey)) return true;
-    return Data().bIsNoSDK && Player() == game.Own<BuildSettings>().test_account_id;
+    if (Saves().OnlineSaveConsidered()) return true;
+    return Data().bIsNoSDK && Player() == Game::Current().Own<BuildSettings>().test_account_id;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST(CustomerPath, HasFiveLegs) {
 TEST(Prices, AreTruncated) {
     EXPECT_EQ(UnitPrice(10, 20), 12);
     EXPECT_EQ(UnitPrice(7, 10), 7);
+    EXPECT_EQ(UnitPrice(27, -60 - 60), 0);  // a story's cut and a paper's, each within its cell's range
     EXPECT_EQ(HandInPay(20, 5, 10), 60);
     EXPECT_EQ(HandInPay(15, 3, 7), 24);
 }

@@ -1,4 +1,9 @@
+#include <future>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "playtest/TemporaryFolder.h"
@@ -39,4 +44,23 @@ TEST(Log, AValueCannotWriteALineOfItsOwnIntoTheFile) {
     const std::string text = ReadWholeFile(folder.Path() / "game.log");
     EXPECT_EQ(std::ranges::count(text, '\n'), 1) << text;
     EXPECT_THAT(text, testing::HasSubstr(R"(W A reply is unreadable: }\n2026-12-29 21:00:00.000 E forged\r\n)"));
+}
+
+TEST(Log, APipeInPlaceOfTheFileNeitherHoldsTheStartNorIsWrittenInto) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "game.log";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [&] {
+        Log::Open(folder.Path());
+        Log::Info("a line for nobody");
+        Log::Close();
+    });
+    const bool returned = opened.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!returned) {  // a reader lets the test end
+        const int reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);
+        opened.wait();
+        close(reader);
+    }
+    EXPECT_TRUE(returned) << "opening the log waited for a reader of the pipe";
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }

@@ -34,6 +34,19 @@ TEST_F(Hauls, TheDrawCountFollowsTheTeamsStrengthWithEveryBonus) {
                                                                 Constant(constant::kMostExtraDraws)));
 }
 
+TEST_F(Hauls, SetbacksThatAddUpPastAllOfTheHaulLeaveNoStrengthBelowZero) {
+    Member(0).CollectionEfficiency = 120;
+    DispatchManager::Instance().Go_To_List(2) = {Roster()[0]};
+    BuffManager::Instance->fPaiQianHarvest = -80 - 80;  // two stories' setbacks, each within its cell's range
+    Market().Is_Add_Harvest = false;
+
+    const int draws = DropManager::Instance().GetHarvest_Number(2);
+    EXPECT_EQ(DropManager::Instance().Harvest_Number, 0);
+    EXPECT_EQ(draws, Constant(constant::kBaseDraws) +
+                         static_cast<int>(Constant(constant::kStrengthHeadStart) /
+                                          Constant(constant::kStrengthDamping) * Constant(constant::kMostExtraDraws)));
+}
+
 TEST_F(Hauls, EachDestinationYieldsItsGroupByWeight) {
     constexpr int kDraws = 20000;
     BuffManager::Instance->dicGetAdd.clear();

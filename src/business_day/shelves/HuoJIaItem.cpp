@@ -1,5 +1,7 @@
 #include "business_day/shelves/HuoJIaItem.h"
 
+#include <algorithm>
+
 #include "business_day/MainManager.h"
 #include "business_day/MainView.h"
 #include "business_day/shelves/ListingManager.h"
@@ -31,8 +33,9 @@ float PriceBonus(const ItemData& item) {
 
 }  // namespace
 
+// Each bonus of the tables takes at most all of the price, but the bonuses of a day add up: they never take more.
 int UnitPrice(int listPrice, float bonusPercent) {
-    return SaturatedInt((bonusPercent + 100) * static_cast<float>(listPrice) / 100);
+    return SaturatedInt(std::max(bonusPercent + 100, 0.0f) * static_cast<float>(listPrice) / 100);
 }
 
 void HuoJIaItem::Bind(Binder& binder) {

@@ -1,5 +1,7 @@
 #include "staff/expeditions/DropManager.h"
 
+#include <algorithm>
+
 #include "business_day/MainManager.h"
 #include "business_day/shelves/ListingItem.h"
 #include "business_day/warehouse/StashManager.h"
@@ -59,7 +61,8 @@ int DropManager::GetHarvest_Number(int team) {
     const auto collection = static_cast<float>(TotalCollection(DispatchManager::Instance().Go_To_List(team)));
     const float bonusPercent =
         BuffManager::Instance->fPaiQianHarvest + BuildingRow(BuildingId::kDispatch, Buildings().PaiQianLevel).RewardAdd;
-    Harvest_Number = WithHarvestBonus(collection * (bonusPercent / 100 + 1));
+    // The setbacks of several stories and the dispatch level add up, but never take more than the whole haul.
+    Harvest_Number = WithHarvestBonus(collection * std::max(bonusPercent / 100 + 1, 0.0f));
     const int draws = DrawCount(Harvest_Number);
     Log::Info("次数{}", draws);
     Log::Info("收集率{}", Harvest_Number);

@@ -106,15 +106,17 @@ double ResidentMegabytes() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
-// A new playtest on the shop floor of a save, which times a slice for each line it is sent (BenchShopSlices).
+// A new playtest on the shop floor of a save, with that seed, which times a slice for each line it is sent
+// (BenchShopSlices).
 class FreshShop {
 public:
-    explicit FreshShop(const std::string& save) {
+    FreshShop(const std::string& save, std::uint64_t seed) {
         std::ofstream(folder_.Path() / "save.json") << save;
         const std::string program = std::filesystem::read_symlink("/proc/self/exe");
         const std::string saveFile = folder_.Path() / "save.json";
-        std::array<const char*, 6> arguments{program.c_str(), "bench",          "--shop-only",
-                                             "--save",        saveFile.c_str(), nullptr};
+        const std::string seedText = std::to_string(seed);
+        std::array<const char*, 8> arguments{program.c_str(),  "bench",  "--shop-only",    "--save",
+                                             saveFile.c_str(), "--seed", seedText.c_str(), nullptr};
         std::array<int, 2> toChild{}, fromChild{};
         if (pipe(toChild.data()) != 0 || pipe(fromChild.data()) != 0)
             throw PlayFailure("no pipe for the fresh process");
@@ -189,10 +191,10 @@ private:
 // The late process against a fresh one, slice for slice, on one processor. Each starts the same save with the same
 // seed, so that both play exactly the same shop, and only what fifty days left in this process can tell them apart. The
 // memory is that of the late process before it starts again, with all that the fifty days have built.
-void BenchLateShop(Play& play, Figures& figures) {
+void BenchLateShop(Play& play, std::uint64_t seed, Figures& figures) {
     const double lateMegabytes = ResidentMegabytes();
     const OneProcessor sameProcessor;
-    FreshShop early(Saves().MarketJson());
+    FreshShop early(Saves().MarketJson(), seed);
     play.Relaunch();
     play.Tap("BtnLogin");
     OpenShop(play);
@@ -216,7 +218,7 @@ void BenchCampaign(const PlayOptions& options, Figures& figures) {
     });
     figures.emplace_back("campaign_speedup", static_cast<double>(Clock::GameSteps()) * Clock::kStep / playing);
 
-    BenchLateShop(play, figures);
+    BenchLateShop(play, *options.app.game.seed, figures);
 
     std::vector<double> saves;
     for (int i = 0; i < 101; ++i) {

@@ -128,6 +128,8 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
         {"DropConfig.csv", "10101", "DropWeight", "-5", "must be at least 0"},
         {"StaffCareer.csv", "10110", "AttSpeed", "0", "must be above 0"},
         {"StaffRecruit.csv", "1", "StaffPrice", "-400", "must be at least 0"},
+        {"StaffRecruit.csv", "2", "StaffAtt", "-50", "must be at least 0"},
+        {"StaffCareer.csv", "10111", "AddHp", "-500", "must be at least 0"},
         {"EntryTable.csv", "101", "Speed", "-0.5", "must be at least 0"},
         {"SkillLevel.csv", "1", "positionTwo", "-100", "must be above -100"},
         {"StaffCareer.csv", "10110", "TransferProps", "1301,-3", "must be at least 0"},

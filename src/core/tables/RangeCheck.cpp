@@ -250,6 +250,10 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<StaffCareerData>& rows
         cells.In(CELL(MaxLevel), kAboveZero);
         cells.In(CELL(ConsumeCoin), kNotNegative);
         cells.In(CELL(ConsumeMaterial), kNotNegative);
+        // Below 0, a level would take attack, collection or hit points away: an attack would heal, a haul shrink.
+        cells.In(CELL(AddAtt), kNotNegative);
+        cells.In(CELL(CollectionUp), kNotNegative);
+        cells.In(CELL(AddHp), kNotNegative);
         cells.In(CELL(AttSpeed), kAboveZero);                          // seconds between attacks
         cells.EachIn(CELL(TransferProps), ',', 1, kNotNegative, '|');  // "book,count" spent on an awakening
     });
@@ -258,6 +262,8 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<StaffCareerData>& rows
 void CheckRanges(const CsvSheet& sheet, const std::vector<StaffRecruitData>& rows) {
     EachRow(sheet, rows, [](const StaffRecruitData& row, const Cells& cells) {
         cells.In(CELL(StaffPrice), kNotNegative);
+        cells.In(CELL(StaffAtt), kNotNegative);
+        cells.In(CELL(StaffCollect), kNotNegative);
         cells.In(CELL(StaffHp), kAboveZero);
     });
 }

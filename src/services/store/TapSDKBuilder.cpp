@@ -89,7 +89,7 @@ void TapSDKBuilder::ChechLoginStateAsync() {
 
 void TapSDKBuilder::GetUserMessageAsync() {
     Store().FetchProfile([](const Answer& profile) {
-        if (!profile.error) Log::Info("profile: {}", profile.value);
+        if (!profile.error) Log::Info("profile: {}", Loggable(profile.value));
     });
 }
 

@@ -133,14 +133,14 @@ TEST_F(Flow, AFolderThatTakesNoWritesSaysSoBeforeAnyGameBegins) {
             {
                 TakeWritesFrom(folder->Path());
                 Launch(InFolder(folder->Path()));
-                play->Expect("存档文件夹不能写入，这次游戏的进度都不会保存");
+                play->Expect("不能写入，这次游戏的进度都不会保存");
                 play->Tap("ReadOnlyNotice/Btn_Close");
                 if (folder == &saved) {
                     play->Tap("BtnLogin");
                     play->Expect("4321");
                 }
                 EXPECT_FALSE(Saves().Save_locality_Data());
-                play->Expect("存档文件夹不能写入，进度没有保存");
+                play->Expect("存档不能写入，进度没有保存");
                 EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
                 _exit(testing::Test::HasFailure() ? 1 : 0);
             },

@@ -145,19 +145,24 @@ TEST_F(PreferencesTest, AnythingButARegularFileIsSetAsideWithoutAWait) {
     }
 }
 
-TEST_F(PreferencesTest, AFolderThatTakesNoWritesIsReadOnlyButShowsTheSave) {
+TEST_F(PreferencesTest, AFolderOrAFileThatTakesNoWritesIsReadOnlyButShowsTheSave) {
     Preferences(folder.Path()).SetInt("coins", 9);
-    EXPECT_EXIT(
-        {
-            TakeWritesFrom(folder.Path());
-            Preferences prefs(folder.Path());
-            EXPECT_TRUE(prefs.IsReadOnly());
-            EXPECT_EQ(prefs.GetInt("coins"), 9);
-            EXPECT_FALSE(prefs.SetInt("coins", 10));
-            _exit(testing::Test::HasFailure() ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "");
-    GiveWritesBack(folder.Path());
+    // As a copy of the game run by another user leaves it when it is killed.
+    std::ofstream{folder.Path() / "preferences.db-shm"};
+    for (const char* name : {"", "preferences.db", "preferences.db-shm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EXIT(
+            {
+                TakeWritesFrom(folder.Path() / name);
+                Preferences prefs(folder.Path());
+                EXPECT_TRUE(prefs.IsReadOnly());
+                EXPECT_EQ(prefs.GetInt("coins"), 9);
+                EXPECT_FALSE(prefs.SetInt("coins", 10));
+                _exit(testing::Test::HasFailure() ? 1 : 0);
+            },
+            testing::ExitedWithCode(0), "");
+        GiveWritesBack(folder.Path() / name);
+    }
 }
 
 TEST_F(PreferencesTest, TheFolderAndItsFilesAreTheOwnersAlone) {
@@ -179,13 +184,20 @@ TEST_F(PreferencesTest, TheFolderAndItsFilesAreTheOwnersAlone) {
         for (const char* file : files) EXPECT_EQ(modeOf(data / file), kOwnerOnly) << file;
     });
 
-    // As an older version left them when it was killed, and one that the owner made read-only.
+    // As an older version left them when it was killed or set a database aside, and a log that the owner made
+    // read-only.
     constexpr auto kForAll = kOwnerOnly | fs::perms::group_read | fs::perms::others_read;
-    for (const char* file : {"preferences.db-wal", "preferences.db-shm", "game.1.log"}) std::ofstream{data / file};
+    const char* older[] = {"preferences.db-wal", "preferences.db-shm", "game.1.log", "preferences.db.damaged-1"};
+    for (const char* file : older) std::ofstream{data / file};
     for (const char* file : files) fs::permissions(data / file, kForAll);
+    fs::permissions(data / "preferences.db.damaged-1", kForAll);
     fs::permissions(data / "game.1.log", kForAll & ~fs::perms::owner_write);
+    // SQLite gives the files that it makes the database's mode, and this database was read-only once.
+    std::ofstream(data / "preferences.db-shm") << std::string(32 << 10, '\0');
+    fs::permissions(data / "preferences.db-shm", fs::perms::owner_read);
     open([&] {
         for (const char* file : files) EXPECT_EQ(modeOf(data / file), kOwnerOnly) << file;
+        EXPECT_EQ(modeOf(data / "preferences.db.damaged-1"), kOwnerOnly);
         EXPECT_EQ(modeOf(data / "game.1.log"), fs::perms::owner_read);
     });
 }

@@ -14,6 +14,7 @@
 #include "stand_ins/Files.h"
 #include "stand_ins/maker_api/IdNumber.h"
 #include "stand_ins/maker_api/MakerApi.h"
+#include "stand_ins/store/LocalStore.h"
 #include "support/SharedAccountServer.h"
 
 using nlohmann::json;
@@ -69,6 +70,17 @@ TEST_F(LocalAccounts, TheBoardListsAHundredAndKeepsEachAccountsBest) {
     EXPECT_EQ(board["all_rank_list"].size(), 100u);
     EXPECT_EQ(board["all_rank_list"]["1"]["survival_days"], 101);
     EXPECT_EQ(board["all_rank_owner_data"]["rank"], -1);
+}
+
+TEST(LocalStoreAccount, AnIdLeftForAllToReadIsTheOwnersAloneOnceTheGameStarts) {
+    const TemporaryFolder folder;
+    const std::filesystem::path id = folder.Path() / "stand_ins/store_account";
+    ASSERT_TRUE(WriteWholeFile(id, "0123456789abcdef01234567"));
+    std::filesystem::permissions(id, std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    const LocalStore store(folder.Path(), {});
+    EXPECT_EQ(std::filesystem::status(id).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(LocalMakerApi, ServesOnlySignedRequestsAndItsOwnPages) {

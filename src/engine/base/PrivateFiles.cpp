@@ -47,4 +47,9 @@ bool Prepare(const fs::path& file, bool create) {
     return true;
 }
 
+void Reclaim(const fs::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) chmod(file.c_str(), kFileMode);
+}
+
 }  // namespace PrivateFiles

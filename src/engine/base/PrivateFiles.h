@@ -19,4 +19,8 @@ bool IsOdd(const std::filesystem::path& file);
 // own use reports it.
 bool Prepare(const std::filesystem::path& file, bool create = true);
 
+// For a regular file that the program alone makes and writes, whatever mode it was made with: readable and writable by
+// its owner, and by nobody else.
+void Reclaim(const std::filesystem::path& file);
+
 }  // namespace PrivateFiles

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -28,6 +29,9 @@ constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
 fs::path Companion(const fs::path& file, const char* suffix) {
     return file.string() + suffix;
 }
+
+// What is set aside is named so, with a number after it.
+constexpr std::string_view kSetAside = ".damaged-";
 
 std::unique_ptr<Database> OpenForWriting(const fs::path& file) {
     auto database = std::make_unique<Database>(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -78,7 +82,7 @@ bool SetAside(const fs::path& file, bool withCompanions) {
     std::string aside;
     std::error_code failed;
     for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, failed)); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+        aside = fmt::format("{}{}{}", file.string(), kSetAside, number);
     }
     fs::rename(file, aside, failed);
     if (failed) return false;
@@ -87,6 +91,16 @@ bool SetAside(const fs::path& file, bool withCompanions) {
     }
     Log::Warning("The damaged {} is kept as {}", file.filename().string(), aside);
     return true;
+}
+
+// Older versions left what they set aside for all to read, and it holds what the database held.
+void TightenSetAside(const fs::path& file) {
+    const std::string setAside = file.filename().string() + std::string(kSetAside);
+    std::error_code failed;
+    for (fs::directory_iterator entry(file.parent_path(), failed); !failed && entry != fs::directory_iterator();
+         entry.increment(failed)) {
+        if (entry->path().filename().string().starts_with(setAside)) PrivateFiles::Prepare(entry->path(), false);
+    }
 }
 
 }  // namespace
@@ -116,6 +130,7 @@ private:
 
 Preferences::Preferences(const fs::path& dataDir)
     : lock_(std::make_unique<FolderLock>(dataDir)), file_(fs::absolute(dataDir) / "preferences.db") {
+    TightenSetAside(file_);
     database_ = Open();
 }
 
@@ -141,7 +156,8 @@ bool Preferences::ClearTheWay() {
     for (const char* suffix : kCompanions) {
         const fs::path companion = Companion(file_, suffix);
         if (PrivateFiles::IsOdd(companion) && !SetAside(companion, false)) return false;
-        PrivateFiles::Prepare(companion, false);
+        // SQLite makes them with the database's mode, and a database that was read-only once would keep them so.
+        PrivateFiles::Reclaim(companion);
     }
     if (PrivateFiles::IsOdd(file_)) {
         if (!SetAside(file_, true)) return false;
@@ -166,7 +182,10 @@ bool Preferences::Writable() {
 
 bool Preferences::IsReadOnly() const {
     if (access(file_.parent_path().c_str(), W_OK) != 0) return true;
-    return access(file_.c_str(), W_OK) != 0 && errno != ENOENT;
+    // SQLite writes the files beside the database whenever it writes the database, and another user's stay theirs.
+    const auto unwritable = [](const fs::path& file) { return access(file.c_str(), W_OK) != 0 && errno != ENOENT; };
+    return unwritable(file_) ||
+           std::ranges::any_of(kCompanions, [&](const char* suffix) { return unwritable(Companion(file_, suffix)); });
 }
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {

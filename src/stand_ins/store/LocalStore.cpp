@@ -15,7 +15,10 @@ StorePlatform::Answer Failure(std::string message, int code = 1) {
 }  // namespace
 
 LocalStore::LocalStore(const std::filesystem::path& dataDir, StandInSettings settings)
-    : idFile_(dataDir / "stand_ins/store_account"), settings_(std::move(settings)) {}
+    : idFile_(dataDir / "stand_ins/store_account"), settings_(std::move(settings)) {
+    // An older version left it for all to read, and the game may never ask for it again, for it remembers the id.
+    PrivateFiles::Prepare(idFile_, false);
+}
 
 void LocalStore::GetAccessToken(Handler done) {
     done(settings_.store_login == "accept" ? Answer{} : Failure("no token is stored"));
@@ -32,7 +35,6 @@ StorePlatform::Answer LocalStore::Account() const {
     if (settings_.store_login == "fail") return Failure("the store is out of reach");
     if (!settings_.store_account.empty()) return {settings_.store_account};
 
-    PrivateFiles::Prepare(idFile_, false);  // an older version left it for all to read
     if (const std::string id = ReadWholeFile(idFile_); id.size() == kIdLength) return {id};
     const std::string id = RandomHex(kIdLength);
     // The game remembers the id too, so a full disk need not keep the player out.

@@ -7,6 +7,9 @@
 #include "engine/base/PrivateFiles.h"
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code unknown;
+    // A pipe in its place would hold up whoever asks until something writes to it, and a device might never end.
+    if (!is_regular_file(file, unknown)) return {};
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return bytes.str();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/net/HttpClient.h"
@@ -81,6 +82,21 @@ TEST(LocalStoreAccount, AnIdLeftForAllToReadIsTheOwnersAloneOnceTheGameStarts) {
     const LocalStore store(folder.Path(), {});
     EXPECT_EQ(std::filesystem::status(id).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(LocalStoreAccount, APipeInThePlaceOfTheIdHoldsUpNoLogin) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "stand_ins");
+    mkfifo((folder.Path() / "stand_ins/store_account").c_str(), 0600);
+    EXPECT_EXIT(
+        {
+            alarm(10);  // reading a pipe waits for a writer
+            LocalStore store(folder.Path(), {});
+            std::string id;
+            store.Login([&](const StorePlatform::Answer& answer) { id = answer.value; });
+            _exit(id.size() == 24 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(LocalMakerApi, ServesOnlySignedRequestsAndItsOwnPages) {

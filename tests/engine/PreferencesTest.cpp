@@ -165,6 +165,22 @@ TEST_F(PreferencesTest, AFolderOrAFileThatTakesNoWritesIsReadOnlyButShowsTheSave
     }
 }
 
+TEST_F(PreferencesTest, APipeBesideTheDatabaseInAFolderThatTakesNoWritesHidesNoSave) {
+    Preferences(folder.Path()).SetInt("coins", 9);
+    mkfifo((folder.Path() / "preferences.db-wal").c_str(), 0600);
+    EXPECT_EXIT(
+        {
+            alarm(10);  // SQLite would wait for ever on the pipe, which cannot be set aside there
+            TakeWritesFrom(folder.Path());
+            const Preferences prefs(folder.Path());
+            EXPECT_TRUE(prefs.IsReadOnly());
+            EXPECT_EQ(prefs.GetInt("coins"), 9);
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    GiveWritesBack(folder.Path());
+}
+
 TEST_F(PreferencesTest, TheFolderAndItsFilesAreTheOwnersAlone) {
     const fs::path data = folder.Path() / "made" / "data";
     const auto open = [&](const auto& check) {

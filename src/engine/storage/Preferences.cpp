@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <span>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -58,9 +59,13 @@ std::unique_ptr<Database> NothingStored() {
     return empty;
 }
 
+// How a database that takes no writes is read, in the order tried. An immutable one is read without the files beside
+// it.
+constexpr std::array kReadModes = {"?mode=ro", "?immutable=1"};
+
 // On a disk that takes no writes the player still gets their save, and every write fails.
-std::unique_ptr<Database> OpenForReading(const fs::path& file) {
-    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+std::unique_ptr<Database> OpenForReading(const fs::path& file, std::span<const char* const> modes = kReadModes) {
+    for (const char* mode : modes) {
         try {
             auto database = std::make_unique<Database>(FileUri(file) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             database->Run(kSelect, {""});
@@ -137,7 +142,12 @@ Preferences::Preferences(const fs::path& dataDir)
 Preferences::~Preferences() = default;
 
 std::unique_ptr<Database> Preferences::Open() {
-    if (!ClearTheWay()) return NothingStored();
+    if (!ClearTheWay()) {
+        // Something odd that could not be set aside lies in the database's place, or beside it, where an immutable
+        // database is never looked for.
+        if (PrivateFiles::IsOdd(file_)) return NothingStored();
+        return OpenForReading(file_, std::span(kReadModes).last(1));
+    }
     try {
         auto database = OpenForWriting(file_);
         writable_ = true;

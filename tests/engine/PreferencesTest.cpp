@@ -149,7 +149,9 @@ TEST_F(PreferencesTest, AFolderOrAFileThatTakesNoWritesIsReadOnlyButShowsTheSave
     Preferences(folder.Path()).SetInt("coins", 9);
     // As a copy of the game run by another user leaves it when it is killed.
     std::ofstream{folder.Path() / "preferences.db-shm"};
-    for (const char* name : {"", "preferences.db", "preferences.db-shm"}) {
+    for (const std::string_view name : {"", "preferences.db", "preferences.db-shm"}) {
+        // The game makes its own files beside the database writable again, so only root can stand in for another user.
+        if (name.ends_with("-shm") && geteuid() != 0) continue;
         SCOPED_TRACE(name);
         EXPECT_EXIT(
             {

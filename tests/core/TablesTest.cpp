@@ -138,6 +138,31 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
         {"Drop.csv", "2101", "DropType1", "1,2101,-75|1,2102,25", "must be at least 0"},
         {"Drop.csv", "2103", "DropType1", "1,2103,75|0,2104,25", "must be above 0"},
         {"Drop.csv", "2105", "DropType1", "1,2105,0|1,2106,0", "has no weight to draw a choice by"},
+        // A list cell of the wrong shape, which its rule would misread or throw at.
+        {"EventBiao.csv", "101", "ProvideRatio", "5", "needs 2 integers"},
+        {"EventBiao.csv", "501", "ProvideRatio", "70,", "is not a list of integers"},
+        {"EventBiao.csv", "101", "Reward", "5001,5007", "needs 3 integers"},
+        {"EventBiao.csv", "301", "Story1", "301011&30,301012", R"(needs 2 integers in each part between ",")"},
+        {"EventBiao.csv", "201", "Story1", "201011&-1", "must be at least 0"},
+        {"EventBiao.csv", "301", "Reward1", "30111,30112", "needs a reward for each story"},
+        {"EventBiao.csv", "601", "Story1", "", "needs a line of news"},
+        {"Drop.csv", "2101", "DropType1", "1,2101|1,2102,25", R"(needs 3 integers in each part between "|")"},
+        {"Drop.csv", "101", "DropType1", "1,101,", "is not a list of integers"},
+        {"Dispatch.csv", "5", "Covert", "60", "needs 2 integers"},
+        {"EntryTable.csv", "931", "TypePriceAdd", "1,10&2", R"(needs 2 integers in each part between "&")"},
+        {"StaffCareer.csv", "10110", "TransferProps", "1301", "needs 2 integers"},
+        {"Achieve.csv", "4", "Condition", "0", "needs 2 integers"},
+        // A constant that names a row of another table.
+        {"ConstantOne.csv", "154", "Value", "99999", "is no row of Drop.csv"},
+        // Battle buffs, at every level they reach: haste divides an attack interval, a wait of 0 comes every frame.
+        {"FightSkill.csv", "11", "Value1", "-100", "must be above -100"},
+        {"FightSkill.csv", "23", "Value1", "-50", "must be above -50"},
+        {"FightSkill.csv", "1", "Value3", "0", "must be above 0"},
+        {"FightSkill.csv", "28", "Value2", "-5", "must be above 0"},
+        {"FightSkill.csv", "27", "Value2", "96", "must be at least -5 and at most 95"},
+        {"FightSkill.csv", "26", "Value3", "101", "must be at least 0 and at most 100"},
+        {"FightSkill.csv", "21", "Value1", "-50", "must be above -50"},
+        {"FightSkill.csv", "3", "Value4", "0", "must be above 0"},
     };
     for (const auto& [table, id, column, value, problem] : cases) {
         const int line = Damage(table, id, column, value);
@@ -156,6 +181,8 @@ TEST_F(DamagedTables, ValuesThatSomeRuleWantsBelowZeroStillLoad) {
     Damage("EntryTable.csv", "103", "Traffic", "-8");
     Damage("Item.csv", "1001", "Price", "0");                        // an unused number cell
     Damage("Drop.csv", "2101", "DropType1", "1,2101,100|1,2102,0");  // a choice that is never drawn
+    Damage("FightSkill.csv", "15", "Value1", "-10");                 // armour that lets more through, never heals
+    Damage("FightSkill.csv", "16", "Value2", "-3");                  // a breather at least a second apart
     EXPECT_EQ(Load(), "");
 }
 

@@ -14,6 +14,11 @@ struct Range {
     }
     // Such as "must be above 0", to follow the value.
     std::string Problem() const;
+
+    // The values that, times `factor` (above 0), fall within this range.
+    constexpr Range Over(double factor) const { return {least / factor, most / factor, excludesLeast, excludesMost}; }
+    // The values that, plus `value`, fall within this range.
+    constexpr Range Less(double value) const { return {least - value, most - value, excludesLeast, excludesMost}; }
 };
 
 inline constexpr Range kAnyValue{};
@@ -26,3 +31,5 @@ inline constexpr Range kCutPercentage{.least = 0, .most = 100, .excludesMost = t
 inline constexpr Range kChangePercentage{.least = -100};
 // A change of speed in percent: all of it taken away would stop the clock of an attack.
 inline constexpr Range kSpeedChangePercentage{.least = -100, .excludesLeast = true};
+// A change of size in percent: all of it taken away would leave nothing to show or to hit with.
+inline constexpr Range kSizeChangePercentage = kSpeedChangePercentage;

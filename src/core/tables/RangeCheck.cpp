@@ -22,7 +22,7 @@ std::string Range::Problem() const {
 
 namespace {
 
-constexpr int kGuildTask = 1, kSuddenEvent = 2, kStoryEvent = 4, kDailyPurchase = 5;
+constexpr int kGuildTask = 1, kSuddenEvent = 2, kStoryEvent = 4, kDailyPurchase = 5, kDailyPaper = 6;
 
 class Cells {
 public:
@@ -35,29 +35,50 @@ public:
         if (!holds) sheet_.Fail(row_, column, problem);
     }
 
-    // The numbers of a list cell: pieces between `outer`s, each of numbers between `separator`s. What does not parse
-    // is left to `playtest check`, which reports the list.
-    std::vector<std::vector<int>> Lists(std::string_view cell, char separator, char outer = ',') const {
-        std::vector<std::vector<int>> lists;
-        if (cell.empty()) return lists;
-        for (const std::string_view piece : Split(cell, outer)) {
-            std::vector<int>& numbers = lists.emplace_back();
-            for (const std::string_view text : Split(piece, separator)) {
-                if (const auto number = ParseNumber<int>(text)) numbers.push_back(*number);
-            }
-        }
-        return lists;
+    // The integers of a list cell, `count` of them between `separator`s, or any number when `count` is 0 (an empty cell
+    // holds none). A cell of another shape stops the start, as a rule reading it would find nothing or the wrong thing.
+    std::vector<int> Integers(std::string_view column, std::string_view cell, size_t count = 0,
+                              char separator = ',') const {
+        return Parse(column, cell, count, separator, fmt::format("needs {} integers", count));
     }
 
-    // The number at `place` of each piece of a list cell.
-    void EachIn(std::string_view column, std::string_view cell, char separator, size_t place, const Range& range,
-                char outer = ',') const {
-        for (const std::vector<int>& numbers : Lists(cell, separator, outer)) {
+    // The parts of a list cell between `outer`s, each of `count` integers between `separator`s (any number when 0). An
+    // empty cell holds no part.
+    std::vector<std::vector<int>> Parts(std::string_view column, std::string_view cell, char outer, size_t count,
+                                        char separator) const {
+        std::vector<std::vector<int>> parts;
+        if (cell.empty()) return parts;
+        const std::string problem = fmt::format(R"(needs {} integers in each part between "{}")", count, outer);
+        for (const std::string_view part : Split(cell, outer)) {
+            Holds(!part.empty(), column, "has an empty part");
+            parts.push_back(Parse(column, part, count, separator, problem));
+        }
+        return parts;
+    }
+
+    // The number at `place` of each part.
+    void EachIn(std::string_view column, const std::vector<std::vector<int>>& parts, size_t place,
+                const Range& range) const {
+        for (const std::vector<int>& numbers : parts) {
             if (place < numbers.size()) In(column, numbers[place], range);
         }
     }
 
 private:
+    std::vector<int> Parse(std::string_view column, std::string_view text, size_t count, char separator,
+                           std::string_view wrongCount) const {
+        std::vector<int> numbers;
+        if (!text.empty()) {
+            for (const std::string_view piece : Split(text, separator)) {
+                const auto number = ParseNumber<int>(piece);
+                Holds(number.has_value(), column, "is not a list of integers");
+                numbers.push_back(*number);
+            }
+        }
+        Holds(count == 0 || numbers.size() == count, column, wrongCount);
+        return numbers;
+    }
+
     const CsvSheet& sheet_;
     size_t row_;
 };
@@ -94,12 +115,31 @@ struct WaveCells {
     }
 };
 
+// An option of an event: its stories "text&weight,text&weight", one drawn by weight, and a reward for each story.
+struct Option {
+    std::string_view number;
+    int caption;
+    const std::string &stories, &rewards, &rewardCaptions;
+
+    void Check(const Cells& cells) const {
+        if (caption == 0) return;
+        const std::string story = fmt::format("Story{}", number), reward = fmt::format("Reward{}", number);
+        const auto outcomes = cells.Parts(story, stories, ',', 2, '&');
+        cells.Holds(!outcomes.empty(), story, "needs a story for its option");
+        cells.EachIn(story, outcomes, 1, kNotNegative);
+        cells.Holds(cells.Integers(reward, rewards).size() == outcomes.size(), reward, "needs a reward for each story");
+        cells.Integers(fmt::format("RewardInfo{}", number), rewardCaptions);
+    }
+};
+
 }  // namespace
 
 // An ending pays its amount into a new game.
 void CheckRanges(const CsvSheet& sheet, const std::vector<AchieveData>& rows) {
     EachRow(sheet, rows, [](const AchieveData& row, const Cells& cells) {
-        cells.EachIn(CELL(Reward), ',', 1, kNotNegative, '|');  // "item,amount"
+        constexpr int kDayWindow = 1;
+        cells.Integers(CELL(Condition), row.Type == kDayWindow ? 2 : 1);       // "first,last" day, or a story's ending
+        cells.In("Reward", cells.Integers(CELL(Reward), 2)[1], kNotNegative);  // "item,amount"
     });
 }
 
@@ -137,9 +177,20 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<ConstantData>& rows) {
     ForEachConstant(check);
 }
 
+void CheckConstantRows(const CsvSheet& sheet, const std::vector<ConstantData>& rows, const RowIndex<DropData>& drops) {
+    const ConstantRun<int>& run = constant::kAnswerDrops;
+    for (int id = run.first; id < run.first + run.count; ++id) {
+        const size_t place = std::ranges::find(rows, id, &ConstantData::Id) - rows.begin();
+        // Indexing ConstantOne has found the row and parsed its value.
+        if (!drops.Contains(*ParseNumber<int>(rows[place].Value)))
+            sheet.Fail(place, "Value", fmt::format("is no row of {}.csv", drops.TableName()));
+    }
+}
+
 void CheckRanges(const CsvSheet& sheet, const std::vector<DispatchData>& rows) {
     EachRow(sheet, rows, [](const DispatchData& row, const Cells& cells) {
         cells.In(CELL(DispatchDistance), kAboveZero);  // seconds or days of travel
+        cells.Integers(CELL(Covert), 2);               // the exploration at which a map opens, and closes
     });
 }
 
@@ -147,10 +198,12 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<DispatchData>& rows) {
 // of its choices by weight, and a factor of 0 or a draw with no weight at all brings nothing home.
 void CheckRanges(const CsvSheet& sheet, const std::vector<DropData>& rows) {
     EachRow(sheet, rows, [](const DropData& row, const Cells& cells) {
-        cells.EachIn(CELL(DropType1), ',', 0, kAboveZero, '|');
-        cells.EachIn(CELL(DropType1), ',', 2, kNotNegative, '|');
-        const auto choices = cells.Lists(row.DropType1, ',', '|');
-        if (choices.size() < 2) return;
+        const bool chooses = row.DropType1.find('|') != std::string::npos;
+        const auto choices = cells.Parts(CELL(DropType1), '|', chooses ? 3 : 2, ',');
+        cells.Holds(!choices.empty(), "DropType1", "draws nothing");
+        cells.EachIn("DropType1", choices, 0, kAboveZero);
+        cells.EachIn("DropType1", choices, 2, kNotNegative);
+        if (!chooses) return;
         std::int64_t weights = 0;
         for (const std::vector<int>& choice : choices) weights += choice.size() > 2 ? choice[2] : 0;
         cells.Holds(weights > 0, "DropType1", "has no weight to draw a choice by");
@@ -171,8 +224,10 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<EntryTableData>& rows)
         cells.In(CELL(Price), kChangePercentage);
         cells.In(CELL(Harvest), kChangePercentage);
         cells.In(CELL(Speed), kNotNegative);  // gifts add up without limit
-        cells.EachIn(CELL(TypePriceAdd), '&', 1, kChangePercentage);
-        cells.EachIn(CELL(TypeObtainAdd), '&', 1, kChangePercentage);
+        // "type,percent&type,percent"
+        cells.EachIn("TypePriceAdd", cells.Parts(CELL(TypePriceAdd), '&', 2, ','), 1, kChangePercentage);
+        cells.Parts(CELL(TypeSaleAdd), '&', 2, ',');
+        cells.EachIn("TypeObtainAdd", cells.Parts(CELL(TypeObtainAdd), '&', 2, ','), 1, kChangePercentage);
     });
 }
 
@@ -183,21 +238,98 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<EventBiaoData>& rows) 
         cells.In(CELL(Time), kNotNegative);
         if (row.EventType == kGuildTask || row.EventType == kDailyPurchase) {
             // A bonus on the hand-in price, drawn between the two.
-            const auto ratio = cells.Lists(row.ProvideRatio, ',');
-            if (ratio.size() == 2 && !ratio[0].empty() && !ratio[1].empty()) {
-                cells.In("ProvideRatio", ratio[0][0], kChangePercentage);
-                cells.In("ProvideRatio", ratio[1][0], {.least = static_cast<double>(ratio[0][0])});
-            }
+            const auto ratio = cells.Integers(CELL(ProvideRatio), 2);
+            cells.In("ProvideRatio", ratio[0], kChangePercentage);
+            cells.In("ProvideRatio", ratio[1], {.least = static_cast<double>(ratio[0])});
+            cells.Integers(CELL(Reward), 3);  // the award of each of three hand-ins
         }
         if (row.EventType >= kSuddenEvent && row.EventType <= kStoryEvent) {
-            for (const auto& stories : {row.Story1, row.Story2, row.Story3})
-                cells.EachIn("Story", stories, '&', 1, kNotNegative);  // "text&weight", between commas
+            cells.Integers(CELL(Decision));
+            const Option options[] = {{"1", row.Desc1, row.Story1, row.Reward1, row.RewardInfo1},
+                                      {"2", row.Desc2, row.Story2, row.Reward2, row.RewardInfo2},
+                                      {"3", row.Desc3, row.Story3, row.Reward3, row.RewardInfo3}};
+            for (const Option& option : options) option.Check(cells);
+        }
+        if (row.EventType == kDailyPaper) {
+            // Each of three lines is "text&value&...", with its figures, and brings the bonuses of its rewards.
+            const std::pair<std::string_view, const std::string&> lines[] = {
+                {"Story1", row.Story1}, {"Story2", row.Story2}, {"Story3", row.Story3}};
+            for (const auto& [column, line] : lines)
+                cells.Holds(!cells.Integers(column, line, 0, '&').empty(), column, "needs a line of news");
+            cells.Integers(CELL(Reward1));
+            cells.Integers(CELL(Reward2));
+            cells.Integers(CELL(Reward3));
         }
     });
 }
 
 void CheckRanges(const CsvSheet& sheet, const std::vector<FightLevelData>& rows) {
     EachRow(sheet, rows, [](const FightLevelData& row, const Cells& cells) { cells.In(CELL(Exp), kAboveZero); });
+}
+
+// A battle buff, at each level from 1 to Value4. Most grow by Value1 a level and most chances by Value3 a level; a
+// few start at Value1 and grow by Value2. Each value is bounded by its use at every level that it can reach.
+// InitialValue and UpEffect only word the card: the guards' breather shows an interval that shortens by a second a
+// level, so its UpEffect is -100.
+void CheckRanges(const CsvSheet& sheet, const std::vector<FightSkillData>& rows) {
+    EachRow(sheet, rows, [](const FightSkillData& row, const Cells& cells) {
+        cells.In(CELL(Target), {.least = 1, .most = 6});  // everyone, the shop, archers, throwers, guards, arrows
+        cells.In(CELL(Value4), kAboveZero);               // the highest level
+        const double levels = std::max(row.Value4, 1);
+        // Value × level.
+        const auto growing = [&](std::string_view column, int value, const Range& range) {
+            cells.In(column, value, range.Over(levels));
+        };
+        // Value1 + Value2 × (level − 1).
+        const auto stepped = [&](const Range& range) {
+            cells.In(CELL(Value1), range);
+            if (levels > 1) cells.In(CELL(Value2), range.Less(row.Value1).Over(levels - 1));
+        };
+        switch (row.Id) {
+            case 1: cells.In(CELL(Value3), kAboveZero); break;  // seconds between heals
+            case 2:                                             // attack, in percent
+            case 24: growing(CELL(Value1), kChangePercentage); break;
+            case 4:  // chances, in percent
+            case 6:
+            case 7:
+            case 13: cells.In(CELL(Value3), kPercentage); break;
+            case 8: growing(CELL(Value1), kSizeChangePercentage); break;  // a wider splash
+            case 9:
+                growing(CELL(Value3), kPercentage);  // the chance of a stun
+                stepped(kNotNegative);               // its hundredths of a second
+                break;
+            case 10:
+                growing(CELL(Value1), kChangePercentage);
+                cells.In(CELL(Value2), kNotNegative);  // more reach
+                break;
+            case 11:
+                growing(CELL(Value1), kSpeedChangePercentage);  // haste divides the attack interval
+                cells.In(CELL(Value2), kNotNegative);
+                break;
+            case 14:
+                growing(CELL(Value3), kPercentage);
+                cells.In(CELL(Value1), kNotNegative);  // the blast, in percent of the attack
+                break;
+            case 16: cells.In(CELL(Value1), kPercentage); break;           // of the hit points at each breath
+            case 19: growing(CELL(Value1), kNotNegative); break;           // hit points put into a punch, in percent
+            case 21:                                                       // more hit points
+            case 22: growing(CELL(Value1), kSizeChangePercentage); break;  // a wider punch
+            case 23:
+                growing(CELL(Value1), kSpeedChangePercentage);
+                cells.In(CELL(Value2), kNotNegative);  // seconds of haste
+                break;
+            case 25: cells.In(CELL(Value1), kPercentage); break;  // the chance of a fan
+            case 26: growing(CELL(Value3), kPercentage); break;
+            case 27: stepped(kPercentage); break;
+            case 28:
+                stepped(kPercentage);
+                cells.In(CELL(Value2), kAboveZero);    // hundredths of a second between burns
+                cells.In(CELL(Value3), kNotNegative);  // each burn, in percent of the attack
+                break;
+            case 29: cells.In(CELL(Value1), kNotNegative); break;  // of the hit points, at once
+            default: break;  // levels alone, or reductions that never let a hit heal
+        }
+    });
 }
 
 void CheckRanges(const CsvSheet& sheet, const std::vector<GuideData>& rows) {
@@ -254,8 +386,10 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<StaffCareerData>& rows
         cells.In(CELL(AddAtt), kNotNegative);
         cells.In(CELL(CollectionUp), kNotNegative);
         cells.In(CELL(AddHp), kNotNegative);
-        cells.In(CELL(AttSpeed), kAboveZero);                          // seconds between attacks
-        cells.EachIn(CELL(TransferProps), ',', 1, kNotNegative, '|');  // "book,count" spent on an awakening
+        cells.In(CELL(AttSpeed), kAboveZero);                                                // seconds between attacks
+        cells.In("TransferProps", cells.Integers(CELL(TransferProps), 2)[1], kNotNegative);  // "book,count" to awaken
+        cells.Integers(CELL(Advancement));                                                   // careers, or 0
+        cells.Integers(CELL(Effect));                                                        // traits
     });
 }
 

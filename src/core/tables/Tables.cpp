@@ -1,5 +1,7 @@
 #include "core/tables/Tables.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/tables/RangeCheck.h"
@@ -13,8 +15,9 @@ Tables::Tables() = default;
 Tables::~Tables() = default;
 
 void Tables::SetEntity(const std::filesystem::path& folder) {
+    std::optional<CsvSheet> constants;  // kept to report a constant that names no row, once every table is indexed
     ForEachTable([&]<class Row>(Table<Row>& table, RowIndex<Row>& index) {
-        const CsvSheet sheet = CsvSheet::Load(folder / fmt::format("{}.csv", table.name));
+        CsvSheet sheet = CsvSheet::Load(folder / fmt::format("{}.csv", table.name));
         table.Sheet1 = sheet.Rows<Row>();
         CheckRanges(sheet, table.Sheet1);
 
@@ -25,7 +28,9 @@ void Tables::SetEntity(const std::filesystem::path& folder) {
             ++i;
         }
         index = std::move(byId);
+        if constexpr (std::is_same_v<Row, ConstantData>) constants = std::move(sheet);
     });
+    CheckConstantRows(*constants, mConstantOne.Sheet1, DropEntity);
 
     StaffCareerEntity = RowIndex<StaffCareerData>(mStaffCareer.name);
     for (const StaffCareerData& row : mStaffCareer.Sheet1) StaffCareerEntity.Add(row.CareerType, row);

@@ -80,16 +80,10 @@ private:
 
     void PictureAt(const std::string& path) { Expect(Picture::Load(path) != nullptr, "no picture {}", path); }
 
-    // Empty, after a finding, unless the cell holds `count` integers; a count of 0 allows any.
-    std::vector<int> Integers(std::string_view column, std::string_view cell, size_t count = 0, char separator = ',') {
+    // Indexing has refused a list cell that a rule reads in any other shape than its rule's.
+    static std::vector<int> Integers(std::string_view cell, char separator = ',') {
         std::vector<int> numbers;
-        for (const std::string_view piece : Pieces(cell, separator)) {
-            const auto number = ParseNumber<int>(piece);
-            if (!Expect(number.has_value(), R"({} "{}" is not a list of integers)", column, cell)) return {};
-            numbers.push_back(*number);
-        }
-        if (!Expect(count == 0 || numbers.size() == count, R"({} "{}" needs {} integers)", column, cell, count))
-            return {};
+        for (const std::string_view piece : Pieces(cell, separator)) numbers.push_back(ParseNumber<int>(piece).value());
         return numbers;
     }
 
@@ -133,12 +127,10 @@ private:
     void Check(const DropData& row) {
         // The day-based expeditions choose among several groups, each with a weight as its third number.
         const auto choices = Split(row.DropType1, '|');
-        for (const std::string_view choice : choices)
-            CheckDraw(Integers("DropType1", choice, choices.size() > 1 ? 3 : 2));
+        for (const std::string_view choice : choices) CheckDraw(Integers(choice));
     }
 
     void CheckDraw(const std::vector<int>& countAndGroup) {
-        if (countAndGroup.empty()) return;
         const auto group = t.mDropConfig.Where([&](const auto& entry) { return entry.DropGroup == countAndGroup[1]; });
         Expect(std::ssize(group) >= countAndGroup[0], "group {} has only {} entries", countAndGroup[1], group.size());
     }
@@ -149,7 +141,6 @@ private:
         Refers(CELL(DispatchDrop), t.DropEntity);
         Text(CELL(DispatchDescribe));
         Text(CELL(MapDescriptch));
-        Integers(CELL(Covert), 2);
     }
 
     void Check(const MonsterData& row) { Refers(CELL(Drop), t.DropEntity); }
@@ -170,9 +161,7 @@ private:
         Text(CELL(TargetName));
         Text(CELL(TargetInfo), 1);
         Refers(CELL(ProvideItem), t.DropEntity);
-        const auto ratio = Integers(CELL(ProvideRatio), 2);
-        Expect(std::ranges::is_sorted(ratio), "ProvideRatio runs backwards");
-        for (const int drop : Integers(CELL(Reward), 3)) {
+        for (const int drop : Integers(row.Reward)) {
             if (!Refers("Reward", drop, t.DropEntity)) continue;
             Expect(t.DropEntity.At(drop).DropType1.starts_with("1,"), "Reward {} must draw exactly one entry", drop);
         }
@@ -181,7 +170,6 @@ private:
     void CheckChoice(const EventBiaoData& row) {
         Text(CELL(TargetName));
         Text(CELL(TargetInfo));
-        Integers(CELL(Decision));
         Expect(row.Desc1 != 0 || row.Desc2 != 0 || row.Desc3 != 0, "it offers no option");
         CheckOption(row.Desc1, row.Story1, row.Reward1, row.RewardInfo1);
         CheckOption(row.Desc2, row.Story2, row.Reward2, row.RewardInfo2);
@@ -191,33 +179,22 @@ private:
     void CheckOption(int caption, std::string_view stories, std::string_view rewards, std::string_view rewardCaption) {
         if (caption == 0) return;
         Text("Desc", caption);
-        for (const int text : Integers("RewardInfo", rewardCaption)) Text("RewardInfo", text);
-
-        const auto outcomes = Pieces(stories, ',');
-        Expect(!outcomes.empty(), "option {} has no story", caption);
-        for (const std::string_view outcome : outcomes) {
-            const auto textAndWeight = Integers("Story", outcome, 2, '&');
-            if (!textAndWeight.empty()) Text("Story", textAndWeight[0]);
-        }
-        for (const int entry : Integers("Reward", rewards, outcomes.size()))
-            Refers("Reward", entry, t.EntryTableEntity);
+        for (const int text : Integers(rewardCaption)) Text("RewardInfo", text);
+        for (const std::string_view outcome : Pieces(stories, ',')) Text("Story", Integers(outcome, '&')[0]);
+        for (const int entry : Integers(rewards)) Refers("Reward", entry, t.EntryTableEntity);
     }
 
     void CheckPaper(const EventBiaoData& row) {
-        for (const auto& line : {row.Story1, row.Story2, row.Story3}) {
-            const auto numbers = Integers("Story", line, 0, '&');
-            if (Expect(!numbers.empty(), "a news line is missing")) Text("Story", numbers[0], 1);
-        }
+        for (const auto& line : {row.Story1, row.Story2, row.Story3}) Text("Story", Integers(line, '&')[0], 1);
         for (const auto& reward : {row.Reward1, row.Reward2, row.Reward3}) {
-            for (const int entry : Integers("Reward", reward)) Refers("Reward", entry, t.EntryTableEntity);
+            for (const int entry : Integers(reward)) Refers("Reward", entry, t.EntryTableEntity);
         }
     }
 
     void Check(const EntryTableData& row) {
         for (const auto& bonuses : {row.TypePriceAdd, row.TypeSaleAdd, row.TypeObtainAdd}) {
             for (const std::string_view bonus : Pieces(bonuses, '&')) {
-                const auto typeAndValue = Integers("a per-type bonus", bonus, 2);
-                if (typeAndValue.empty()) continue;
+                const auto typeAndValue = Integers(bonus);
                 const auto* item = t.mItem.First([&](const auto& other) { return other.EntryType == typeAndValue[0]; });
                 Expect(item, "no item has EntryType {}", typeAndValue[0]);
             }
@@ -233,12 +210,11 @@ private:
         Text(CELL(Name));
         Text(CELL(Instructions));
         Text(CELL(CareerDescr));
-        for (const int next : Integers(CELL(Advancement))) {
+        for (const int next : Integers(row.Advancement)) {
             if (next != 0) Career("Advancement", next);
         }
-        for (const int trait : Integers(CELL(Effect))) MayRefer("Effect", trait, t.EntryTableEntity);
-        const auto bookAndCount = Integers(CELL(TransferProps), 2);
-        if (!bookAndCount.empty()) Refers("TransferProps", bookAndCount[0], t.ItemEntity);
+        for (const int trait : Integers(row.Effect)) MayRefer("Effect", trait, t.EntryTableEntity);
+        Refers("TransferProps", Integers(row.TransferProps)[0], t.ItemEntity);
         Expect(row.AttType >= EM_AtkType::gong && row.AttType <= EM_AtkType::collect, "AttType is not 1 to 4");
     }
 
@@ -264,12 +240,9 @@ private:
     }
 
     void Check(const AchieveData& row) {
-        constexpr int kDayWindow = 1;
         Text(CELL(Name));
         Text(CELL(ConditionDescription));
-        Integers(CELL(Condition), row.Type == kDayWindow ? 2 : 1);
-        const auto itemAndAmount = Integers(CELL(Reward), 2);
-        if (!itemAndAmount.empty()) Refers("Reward", itemAndAmount[0], t.ItemEntity);
+        Refers("Reward", Integers(row.Reward)[0], t.ItemEntity);
     }
 
     void Check(const ShopMallData& row) { Refers(CELL(ShopItem), t.ItemEntity); }

@@ -6,10 +6,6 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 // An HTTP server on a free loopback port. It reads and writes many connections at once, each on a thread of its own,
 // and answers one request at a time.
 class LocalServer {
@@ -34,7 +30,8 @@ public:
     const std::string& Origin() const { return origin_; }
 
 private:
-    std::unique_ptr<httplib::Server> server_;
+    class Server;
+    std::unique_ptr<Server> server_;
     std::thread listener_;
     std::string origin_;
 };

@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -122,13 +122,17 @@ TEST(LocalMakerApi, ReadsTheAgeFromASoundIdentityNumber) {
     }
 }
 
-// A connection from some other process on the machine, which sends `start` and then waits.
+// A connection from some other process on the machine, which sends `start` and then waits, or says a little more now
+// and then.
 class Loiterer {
 public:
     Loiterer(int port, std::string_view start) {
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE();
-        if (send(socket_, start.data(), start.size(), 0) != std::ssize(start)) ADD_FAILURE();
+        Say(start);
+    }
+    void Say(std::string_view more) const {
+        if (send(socket_, more.data(), more.size(), MSG_NOSIGNAL) != std::ssize(more)) ADD_FAILURE();
     }
     ~Loiterer() { close(socket_); }
     Loiterer(const Loiterer&) = delete;
@@ -148,27 +152,48 @@ private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-TEST(LocalServer, ConnectionsThatSayNothingOrStopHalfwayHoldUpNoOneElse) {
+TEST(LocalServer, ConnectionsThatSayNothingStopHalfwayOrTrickleHoldUpNoOneElse) {
     using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
     LocalServer server([](const LocalServer::Request&) { return LocalServer::Response{.body = "here"}; });
     const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
-    std::vector<std::unique_ptr<Loiterer>> others;
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<Loiterer>> silent;
+    std::vector<std::unique_ptr<Loiterer>> trickling;
     for (int i = 0; i < 20; ++i) {
-        others.push_back(std::make_unique<Loiterer>(port, ""));
-        others.push_back(std::make_unique<Loiterer>(port, "POST /user HTTP/1.1\r\nContent-Length: 9\r\n"));
-        // The system keeps only a few connections waiting to be taken; a burst would be turned away for a second.
-        std::this_thread::sleep_for(2ms);
+        silent.push_back(std::make_unique<Loiterer>(port, ""));
+        silent.push_back(std::make_unique<Loiterer>(port, "POST /user HTTP/1.1\r\nContent-Length: 9\r\n"));
     }
+    // Each sends a byte of an endless header twice a second, never quiet for long enough to be taken for idle.
+    for (int i = 0; i < 100; ++i) trickling.push_back(std::make_unique<Loiterer>(port, "POST /user HTTP/1.1\r\nX: "));
+    // A burst of connections is taken at once rather than turned away to knock again a second later.
+    EXPECT_LT(Clock::now() - start, 500ms);
 
     HttpClient http;
     HttpReply reply;
-    const auto start = std::chrono::steady_clock::now();
-    http.Send({.url = server.Origin() + "/user", .body = "{}", .timeout = 5s},
-              [&](const HttpReply& ended) { reply = ended; });
+    const auto asked = Clock::now();
+    auto answered = Clock::time_point::max();
+    http.Send({.url = server.Origin() + "/user", .body = "{}", .timeout = 5s}, [&](const HttpReply& ended) {
+        reply = ended;
+        answered = Clock::now();
+    });
+    std::vector<bool> cut(trickling.size());
+    for (auto next = Clock::now(); Clock::now() - start < 8s && std::ranges::count(cut, false) > 0;) {
+        http.WaitForActivity(10);
+        http.Poll();
+        if (Clock::now() < next) continue;
+        next += 500ms;
+        for (size_t i = 0; i < trickling.size(); ++i) {
+            if (!cut[i]) cut[i] = trickling[i]->IsClosedWithin(0ms);
+            if (!cut[i]) trickling[i]->Say("x");
+        }
+    }
     for (; http.Busy(); http.Poll()) http.WaitForActivity(10);
     EXPECT_EQ(reply.body, "here");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
-    for (const auto& other : others) EXPECT_TRUE(other->IsClosedWithin(3s));
+    EXPECT_LT(answered - asked, 500ms);
+    // However lively, a connection has a few seconds in all to send its request.
+    EXPECT_EQ(std::ranges::count(cut, true), std::ssize(cut));
+    for (const auto& other : silent) EXPECT_TRUE(other->IsClosedWithin(3s));
 }
 
 TEST(BuildSettings, AFaultyFileIsNamedWithoutQuotingItsKeys) {

@@ -8,6 +8,7 @@
 #include "night_defence/night_end/NightEnd.h"
 #include "night_defence/roster/NightManager.h"
 #include "night_defence/screen/NightPanelUI.h"
+#include "support/FullDisk.h"
 #include "support/NightLoopTest.h"
 
 namespace {
@@ -105,6 +106,19 @@ TEST_F(NightEndTest, TheSpentReviveIsStoredWithTheNightItSaved) {
     ASSERT_GE(stored.size(), 2u);
     for (const auto& [spent, day] : stored) EXPECT_EQ(spent, day == 2);
     EXPECT_TRUE(stored.back().first);
+}
+
+TEST_F(NightEndTest, TheReviveComesOncePerRunAlsoWhileNothingCanBeStored) {
+    EnterAtNightfall();
+    const FullDisk fullDisk;
+    StartNight();
+    LoseNight();
+    play->Tap("Btn_Revive");
+    CloseReport();
+    PlayUntilNightfall();
+    StartNight();
+    LoseNight();
+    EXPECT_FALSE(play->Shown("BattleRevive"));
 }
 
 TEST_F(NightEndTest, TheDefeatScreenTakesOneMemberAndASecondAfterTheVideo) {

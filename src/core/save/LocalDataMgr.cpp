@@ -91,6 +91,16 @@ bool LocalDataMgr::SaveTogetherWith(std::function<void()> otherWrites) {
     return Save_locality_Data();
 }
 
+bool LocalDataMgr::SaveTogetherWithFlag(std::string_view key, bool set) {
+    flags_.insert_or_assign(std::string(key), set);
+    return SaveTogetherWith([key = std::string(key), set] { set ? Prefs().SetInt(key, 1) : Prefs().DeleteKey(key); });
+}
+
+bool LocalDataMgr::HasFlag(std::string_view key) const {
+    const auto held = flags_.find(key);
+    return held != flags_.end() ? held->second : Prefs().HasKey(key);
+}
+
 bool LocalDataMgr::Save_locality_Data() {
     return Store(StoredForm());
 }

@@ -3,7 +3,6 @@
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Roster.h"
 #include "core/tables/DataManager.h"
-#include "engine/storage/Preferences.h"
 
 namespace {
 
@@ -32,5 +31,5 @@ void StartNewRun(const StaffList& carried) {
     Data().Zhaomu_Yuangon();
     NoticeOf(RecruitType::Putong).ZhaoPingYuanGongInfoList.clear();
 
-    Saves().SaveTogetherWith([] { Game::Current().Prefs().DeleteKey("BattleRevive"); });
+    Saves().SaveTogetherWithFlag("BattleRevive", false);
 }

@@ -3,7 +3,6 @@
 #include "core/ads/RewardedVideoFlow.h"
 #include "core/save/LocalDataMgr.h"
 #include "engine/layout/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "night_defence/night_end/NightEnd.h"
 
@@ -30,7 +29,7 @@ void BattleRevive::Revive() {
     SetActive(false);
     CloseFight();
     MarkFirstNightSurvived();
-    SurviveNight(Payout::Plain, [] { Game::Current().Prefs().SetInt(kReviveUsedKey, 1); });
+    SurviveNight(Payout::Plain, kReviveUsedKey);
 }
 
 void BattleRevive::OnClick_Surrender() {

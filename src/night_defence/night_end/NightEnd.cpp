@@ -49,7 +49,7 @@ void MarkFirstNightSurvived() {
     if (Market().IsFirstGame) MarkDone(GuideNode::Battle);
 }
 
-void SurviveNight(Payout payout, std::function<void()> storedWith) {
+void SurviveNight(Payout payout, std::string_view flagSet) {
     BattleDropManager& drops = BattleDropManager::Instance();
     drops.CountMaterials();
     AdvanceToMorning(Market());
@@ -58,8 +58,8 @@ void SurviveNight(Payout payout, std::function<void()> storedWith) {
     drops.Acquisition_Item(payout);
     Saves().UpdateDay(0);
     // The clock and its autosave stand still until the report is closed.
-    if (storedWith) {
-        Saves().SaveTogetherWith(std::move(storedWith));
+    if (!flagSet.empty()) {
+        Saves().SaveTogetherWithFlag(flagSet, true);
     } else {
         Saves().Save_locality_Data();
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "night_defence/night_end/BattleDropManager.h"
@@ -18,7 +17,7 @@ void MarkFirstNightSurvived();
 // Turns the record to the next morning: the day, its commissions and its nightfall.
 void AdvanceToMorning(MarKetInfo& market);
 // The way out of a night that was won or revived from: the next morning, the fade, the drops and the save.
-// `storedWith` writes what must reach storage in the same transaction as the morning.
-void SurviveNight(Payout payout, std::function<void()> storedWith = {});
+// `flagSet` names a flag that is set in the same transaction as the morning.
+void SurviveNight(Payout payout, std::string_view flagSet = {});
 // The way out of a lost night: the ending if one is reached, and otherwise straight to the defeat screen.
 void ConcludeRun();

@@ -12,7 +12,6 @@
 #include "engine/layout/Binder.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Tween.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "night_defence/monsters/MonsterCtr.h"
@@ -67,7 +66,7 @@ void MarKetHp::Set_Hp(int Number) {
 
 void MarKetHp::Fall() {
     NightPanelUI::Instance->StopBattle();
-    if (Game::Current().Prefs().HasKey(kReviveUsedKey)) {
+    if (Saves().HasFlag(kReviveUsedKey)) {
         ConcludeRun();
     } else {
         NightPanelUI::Instance->Open_BattleRevive();

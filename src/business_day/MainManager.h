@@ -19,6 +19,9 @@ public:
     // The tally fills from one booking report to the next.
     float Temp_Day_Number = 0;
     float Monstrer_Death = 0;  // kills; they join the tally when it is booked
+    // What the last booking added, for the report to show.
+    float Booked_Prestige = 0;
+    int Booked_Coins = 0;
 
     // Adds the value of the constant.
     void Prestige_Add(const ConstantRun<float>& constant);

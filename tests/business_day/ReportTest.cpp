@@ -44,11 +44,13 @@ TEST_F(ReportTest, BooksTheTallyOnceAndPaysOnAllPrestige) {
 
     // Staff 20, milestones 39 and 40, kills 23 and 25, a book 34.
     const int coins = market.MarketCoin;
+    BookTheNight();
     YingYe::instance->dayPaper->Open(ReportType::Booking);
     play->Run("expect 声望：281 (+181)\n expect 排名：99907\n tap DailyPaperUp/Btn_OK");
     EXPECT_EQ(market.MarketCoin, coins + 2);
     EXPECT_TRUE(play->Shown("YuanGongZhaoMuPanel"));
 
+    BookTheNight();
     YingYe::instance->dayPaper->Open(ReportType::Booking);
     play->Expect("声望：301 (+20)");
     EXPECT_EQ(market.MarketCoin, coins + 2 + 3);
@@ -60,10 +62,10 @@ TEST_F(MorningReport, BooksANightOnceHoweverOftenItIsRead) {
     EnterAtNightfall(R"("CurrentDay": 1, "MarketLevel": 50)");
     StartNight();
     play->Run("until BattleWin 600\n tap BattleWin/Btn_OK");
-    EXPECT_EQ(Market().Prestige_Number, 0);
-    CloseReport();
     const float booked = Market().Prestige_Number;
     EXPECT_GT(booked, 0);
+    CloseReport();
+    EXPECT_EQ(Market().Prestige_Number, booked);
 
     play->Run("tap Btn_Paper\n tap DailyPaperUp/Btn_OK\n relaunch\n tap BtnLogin\n tap Btn_Paper");
     EXPECT_EQ(Market().Prestige_Number, booked);

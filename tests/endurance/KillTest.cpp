@@ -8,16 +8,22 @@
 #include "business_day/MainManager.h"
 #include "business_day/shelves/HuoJIaItem.h"
 #include "core/save/Warehouse.h"
+#include "core/tables/Constants.h"
 #include "core/tables/DataManager.h"
+#include "core/tables/Lookups.h"
+#include "engine/base/Numbers.h"
 #include "engine/scene/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "night_defence/night_end/NightEnd.h"
+#include "night_defence/screen/NightPanelUI.h"
 #include "support/Mutations.h"
 #include "support/NightLoopTest.h"
 
 namespace {
 
 using Wall = std::chrono::steady_clock;
+
+constexpr float kNightsPrestige = 100;
 
 // What a kill may lose of the records, apart from the clock and the coins, which are checked on their own.
 struct Fingerprint {
@@ -62,7 +68,7 @@ std::int64_t Worth(const MarKetInfo& market, const std::map<int, int>& incomes) 
 }
 
 // The kills land at these moments of play.
-enum class Moment { kDay, kSale, kRevive, kNightfall, kWindow };
+enum class Moment { kDay, kSale, kRevive, kReport, kNightfall, kWindow };
 
 struct MomentRule {
     Moment moment;
@@ -75,6 +81,8 @@ const MomentRule kMoments[] = {
     {Moment::kDay, "any moment of a day", 6, R"("Battle_Time": 1e7)"},
     {Moment::kSale, "coins in flight", 4, R"("Battle_Time": 1e7)"},
     {Moment::kRevive, "the revive pressed", 4, R"("CurrentDay": 1, "Is_Battle": true)"},
+    {Moment::kReport, "a won night's fade and report", 4,
+     R"("CurrentDay": 1, "Is_Battle": true, "Prestige_Number": 4000)"},
     {Moment::kNightfall, "stocking after nightfall", 3, R"("CurrentDay": 1, "Is_Battle": true)"},
     {Moment::kWindow, "stocking, then a window", 3, R"("Battle_Time": 1e7)"},
 };
@@ -90,6 +98,7 @@ struct Child {
     std::atomic<std::int64_t> step{0}, begun{0};  // real steps
     std::atomic<float> clock{0};
     std::atomic<bool> coinsInFlight{false}, pressing{false};
+    std::atomic<int> coinsAtPress{0};
     // Inside a step, which may have stored a state that the log does not hold yet.
     std::atomic<bool> busy{false};
     // Each state of the records that a step ended with, from the start.
@@ -107,7 +116,7 @@ struct Child {
 };
 
 struct Tally {
-    int kills = 0, lostCoins = 0, mostCoins = 0, reviveApart = 0, stale = 0, unmatched = 0, newer = 0;
+    int kills = 0, lostCoins = 0, mostCoins = 0, reviveApart = 0, reportApart = 0, stale = 0, unmatched = 0, newer = 0;
     float mostSeconds = 0;
 };
 
@@ -157,6 +166,9 @@ protected:
         shared.Record();
         if (rule.moment == Moment::kRevive) {
             EnterTheRevive();
+        } else if (rule.moment == Moment::kReport) {
+            play->Tap("BtnLogin");
+            StartNight();
         } else {
             play->Tap("BtnLogin");
         }
@@ -170,6 +182,17 @@ protected:
                     if (round % 2 == 1) Saves().Save_locality_Data();
                     break;
                 case Moment::kSale: Steps(shared, 1); break;
+                case Moment::kReport:
+                    if (turn == 0) {
+                        MainManager::Instance().Monstrer_Death = kNightsPrestige;
+                        NightPanelUI::Instance->Open_BattleWin();
+                        shared.coinsAtPress = Market().MarketCoin;
+                        shared.busy = shared.pressing = true;
+                        shared.begun = Clock::RealSteps();
+                        play->Tap("BattleWin/Btn_OK");
+                    }
+                    Steps(shared, 1);
+                    break;
                 case Moment::kRevive:
                     if (turn == 0) {
                         shared.busy = shared.pressing = true;
@@ -219,6 +242,13 @@ protected:
                 // Into the press and a little past it.
                 std::this_thread::sleep_for(std::chrono::duration<double>(pressSeconds * random.Range(0, 1500) / 1000));
                 break;
+            case Moment::kReport: {
+                // Through the fade into the report, and past the five seconds that would store it anyway.
+                until([&] { return shared.pressing.load(); });
+                const std::int64_t at = shared.begun + random.Range(0, 6 * Clock::kStepsPerSecond);
+                until([&] { return shared.step >= at; });
+                break;
+            }
             case Moment::kNightfall:
             case Moment::kWindow: {
                 until([&] { return shared.begun > 0; });
@@ -260,6 +290,12 @@ protected:
         }
         if (rule.moment == Moment::kRevive) {
             tally.reviveApart += Game::Current().Prefs().HasKey(kReviveUsedKey) != (stored.CurrentDay == 2);
+        }
+        if (rule.moment == Moment::kReport && stored.CurrentDay == 2) {
+            // The morning holds the night's prestige and the coins that all prestige pays.
+            const float prestige = 4000 + kNightsPrestige;
+            const int coins = SaturatedInt(prestige / Constant(constant::kPrestigePerCoin));
+            tally.reportApart += stored.Prestige_Number < prestige || stored.MarketCoin < shared.coinsAtPress + coins;
         }
     }
 
@@ -329,13 +365,16 @@ TEST_F(EnduranceKillTest, AKillAtAnyMomentLeavesAWholeSaveAtMostFiveSecondsOld) 
             play.reset();
         }
         fmt::print(
-            "{}: {} kills; {} lost coins (at most {}), {} a revive or its night, {} more than 5 s of play "
+            "{}: {} kills; {} lost coins (at most {}), {} a revive or its night, {} a morning without its report, {} "
+            "more "
+            "than 5 s of play "
             "(at most {:.1f} s), {} a state the game never had, {} what the step that was cut short did\n",
-            rule.name, tally.kills, tally.lostCoins, tally.mostCoins, tally.reviveApart, tally.stale, tally.mostSeconds,
-            tally.unmatched, tally.newer);
+            rule.name, tally.kills, tally.lostCoins, tally.mostCoins, tally.reviveApart, tally.reportApart, tally.stale,
+            tally.mostSeconds, tally.unmatched, tally.newer);
         std::fflush(stdout);
         EXPECT_EQ(tally.lostCoins, 0) << rule.name;
         EXPECT_EQ(tally.reviveApart, 0) << rule.name;
+        EXPECT_EQ(tally.reportApart, 0) << rule.name;
         EXPECT_EQ(tally.stale, 0) << rule.name;
         EXPECT_EQ(tally.unmatched, 0) << rule.name;
     }

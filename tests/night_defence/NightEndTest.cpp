@@ -1,3 +1,4 @@
+#include "business_day/MainManager.h"
 #include "core/save/DataProcess.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/Constants.h"
@@ -87,6 +88,27 @@ TEST_F(NightEndTest, EveryWayOfSurvivingPaysThatNightAndSaves) {
         EXPECT_EQ(Market().CurrentDay, 2);
         EXPECT_EQ(WarehouseCount(goods), stock);
         EXPECT_EQ(Market().MarketCaiLiao, materials);
+    }
+}
+
+// What the report after a night shows as booked, the night's prestige and the coins that all prestige pays, is in the
+// morning's save already: a kill before the next save point must not keep the morning without them.
+TEST_F(NightEndTest, TheReportsPrestigeAndCoinsAreStoredWithTheMorning) {
+    for (const std::string button : {"BattleWin/Btn_OK", "Btn_Revive"}) {
+        SCOPED_TRACE(button);
+        EnterAtNightfall(R"("CurrentDay": 1, "Prestige_Number": 4000)");
+        StartNight();
+        const float before = Market().Prestige_Number;
+        MainManager::Instance().Monstrer_Death = 100;
+        button == "Btn_Revive" ? LoseNight() : NightPanelUI::Instance->Open_BattleWin();
+        play->Tap(button);
+        play->Until("DailyPaperUp");
+        const float prestige = Market().Prestige_Number;
+        const int coins = Market().MarketCoin;
+        ASSERT_GE(prestige, before + 100);
+        play->Crash();
+        EXPECT_EQ(Market().Prestige_Number, prestige);
+        EXPECT_EQ(Market().MarketCoin, coins);
     }
 }
 

@@ -88,23 +88,27 @@ void DailyPaperUp::Open(ReportType type) {
     }
 }
 
-void DailyPaperUp::Book() {
+void BookTheNight() {
     MainManager& tally = MainManager::Instance();
     tally.Occupation_Persting_Add();
     tally.Coid_CaiLiao_Persting_Add();
     tally.Set_Temp_Day(tally.Monstrer_Death);
     Saves().Set_Prestige(tally.Temp_Day_Number);
-    const float prestige = Market().Prestige_Number;
-    Txt_Presitige->SetText(Format("声望：{0} <color=#4FE602>(+{1})</color>", prestige, tally.Temp_Day_Number));
+    tally.Booked_Prestige = tally.Temp_Day_Number;
     tally.Delteal_Data();
 
-    BuffManager::Instance->UpdatePaperBuff();
-
     // All the prestige ever earned pays again every day.
-    const int coins = SaturatedInt(prestige / Constant(constant::kPrestigePerCoin));
-    Saves().Set_Coin(coins);
-    Txt_Gold_Number->SetNumber(coins);
-    TipsManager::Tip(Format("通过声望获得金币：{0}", coins), EM_TipColor::Droup);
+    tally.Booked_Coins = SaturatedInt(Market().Prestige_Number / Constant(constant::kPrestigePerCoin));
+    Saves().Set_Coin(tally.Booked_Coins);
+    TipsManager::Tip(Format("通过声望获得金币：{0}", tally.Booked_Coins), EM_TipColor::Droup);
+}
+
+void DailyPaperUp::Book() {
+    const MainManager& tally = MainManager::Instance();
+    Txt_Presitige->SetText(
+        Format("声望：{0} <color=#4FE602>(+{1})</color>", Market().Prestige_Number, tally.Booked_Prestige));
+    BuffManager::Instance->UpdatePaperBuff();
+    Txt_Gold_Number->SetNumber(tally.Booked_Coins);
 }
 
 void DailyPaperUp::ShowStanding(float prestigePerPlace) {

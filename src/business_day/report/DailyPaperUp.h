@@ -9,6 +9,10 @@ class YuanGongZhaoMuPanel;
 // After a night the report books the tally and pays; reopened from its button, it only displays.
 enum class ReportType { Booking, Display };
 
+// Books the day's prestige tally and pays the coins that all prestige earns. The way out of a night calls it before the
+// morning is saved, so that the save holds them; the report opened after the fade only shows them.
+void BookTheNight();
+
 // The daily survivor report.
 class DailyPaperUp : public Component {
 public:

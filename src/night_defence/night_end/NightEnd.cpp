@@ -1,5 +1,6 @@
 #include "night_defence/night_end/NightEnd.h"
 
+#include "business_day/report/DailyPaperUp.h"
 #include "core/flow/GamePlay.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/Constants.h"
@@ -57,6 +58,7 @@ void SurviveNight(Payout payout, std::string_view flagSet) {
     NetManager::Instance->SetAddSurvivalDaysLog();
     drops.Acquisition_Item(payout);
     Saves().UpdateDay(0);
+    BookTheNight();
     // The clock and its autosave stand still until the report is closed.
     if (!flagSet.empty()) {
         Saves().SaveTogetherWithFlag(flagSet, true);

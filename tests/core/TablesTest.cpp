@@ -144,6 +144,7 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
         {"EventBiao.csv", "101", "Reward", "5001,5007", "needs 3 integers"},
         {"EventBiao.csv", "301", "Story1", "301011&30,301012", R"(needs 2 integers in each part between ",")"},
         {"EventBiao.csv", "201", "Story1", "201011&-1", "must be at least 0"},
+        {"EventBiao.csv", "301", "Story2", "302011&0,302012&0", "has no weight to draw a story by"},
         {"EventBiao.csv", "301", "Reward1", "30111,30112", "needs a reward for each story"},
         {"EventBiao.csv", "601", "Story1", "", "needs a line of news"},
         {"Drop.csv", "2101", "DropType1", "1,2101|1,2102,25", R"(needs 3 integers in each part between "|")"},

@@ -127,6 +127,9 @@ struct Option {
         const auto outcomes = cells.Parts(story, stories, ',', 2, '&');
         cells.Holds(!outcomes.empty(), story, "needs a story for its option");
         cells.EachIn(story, outcomes, 1, kNotNegative);
+        std::int64_t weights = 0;
+        for (const std::vector<int>& outcome : outcomes) weights += outcome[1];
+        cells.Holds(weights > 0, story, "has no weight to draw a story by");  // the option would tell nothing
         cells.Holds(cells.Integers(reward, rewards).size() == outcomes.size(), reward, "needs a reward for each story");
         cells.Integers(fmt::format("RewardInfo{}", number), rewardCaptions);
     }

@@ -2,6 +2,7 @@
 #include "business_day/report/DailyPaperUp.h"
 #include "core/tables/Constants.h"
 #include "engine/platform/Desktop.h"
+#include "support/FullDisk.h"
 #include "support/NightLoopTest.h"
 
 namespace {
@@ -103,6 +104,18 @@ TEST_F(ReportTest, TheFirstShareOfEachCalendarDayPays) {
     now = kMidnight;
     play->Tap("btnShare");
     EXPECT_EQ(Market().MarketCoin, coins + 760);
+}
+
+TEST_F(ReportTest, WhileNothingCanBeStoredAShareStillPaysOnceADay) {
+    OpenAtMinuteToMidnight();
+    const int coins = Market().MarketCoin;
+    const FullDisk fullDisk;
+    play->Tap("Btn_Paper");
+    for (int share = 0; share < 2; ++share) {
+        play->Tap("btnShare");
+        if (play->Shown("ItemHintPanel")) play->Tap("ItemHintPanel/close");
+    }
+    EXPECT_EQ(Market().MarketCoin, coins + 380);
 }
 
 TEST_F(ReportTest, TheVideoBonusRunsOutAndRefillsAtMidnight) {

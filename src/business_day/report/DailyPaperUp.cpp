@@ -18,7 +18,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/layout/Binder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "meta/tutorial/GuideManager.h"
@@ -52,11 +51,11 @@ std::string BeforeFirstTag(const Text& line) {
 }
 
 void RewardFirstShareOfDay() {
-    Preferences& prefs = Game::Current().Prefs();
     const int today = TodayStart();
-    if (prefs.GetInt(kSharedDayKey) >= today) return;
+    if (Saves().StoredInt(kSharedDayKey).value_or(0) >= today) return;
     Saves().Set_Coin(kShareCoins);
-    Saves().SaveTogetherWith([&prefs, today] { prefs.SetInt(kSharedDayKey, today); });
+    Saves().WithNextSave(kSharedDayKey, today);
+    Saves().Save_locality_Data();
     LoginUI::Instance->ShowHintItem({}, kShareCoins, 0);
 }
 

@@ -91,14 +91,16 @@ bool LocalDataMgr::SaveTogetherWith(std::function<void()> otherWrites) {
     return Save_locality_Data();
 }
 
-bool LocalDataMgr::SaveTogetherWithFlag(std::string_view key, bool set) {
-    flags_.insert_or_assign(std::string(key), set);
-    return SaveTogetherWith([key = std::string(key), set] { set ? Prefs().SetInt(key, 1) : Prefs().DeleteKey(key); });
+void LocalDataMgr::WithNextSave(std::string_view key, std::optional<int> value) {
+    held_.insert_or_assign(std::string(key), value);
+    otherWrites_.emplace_back(
+        [key = std::string(key), value] { value ? Prefs().SetInt(key, *value) : Prefs().DeleteKey(key); });
 }
 
-bool LocalDataMgr::HasFlag(std::string_view key) const {
-    const auto held = flags_.find(key);
-    return held != flags_.end() ? held->second : Prefs().HasKey(key);
+std::optional<int> LocalDataMgr::StoredInt(std::string_view key) const {
+    if (const auto held = held_.find(key); held != held_.end()) return held->second;
+    if (!Prefs().HasKey(key)) return std::nullopt;
+    return Prefs().GetInt(key);
 }
 
 bool LocalDataMgr::Save_locality_Data() {

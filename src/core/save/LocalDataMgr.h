@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,10 +51,11 @@ public:
     void KeepStored();
     // `otherWrites` is kept until a save succeeds, so it must own what it writes.
     bool SaveTogetherWith(std::function<void()> otherWrites);
-    // Sets or deletes a flag key with the three records. For the rest of the session HasFlag reads it as set here, even
-    // while saves fail, so that a full disk can neither take it back nor bring back what it cleared.
-    bool SaveTogetherWithFlag(std::string_view key, bool set);
-    bool HasFlag(std::string_view key) const;
+    // Sets an integer key, or deletes it when there is no value, in the transaction of the next save that succeeds. For
+    // the rest of the session StoredInt reads it as set here, even while saves fail, so that a full disk can't undo
+    // what it records (a spent revive, a paid share) until the game ends.
+    void WithNextSave(std::string_view key, std::optional<int> value);
+    std::optional<int> StoredInt(std::string_view key) const;
     // The main record as it is stored, and as it is sent for the online save.
     std::string MarketJson() const;
 
@@ -101,8 +103,8 @@ private:
 
     std::vector<std::string_view> unreadable_;  // keys whose texts are backed up by the save that replaces them
     std::vector<std::function<void()>> otherWrites_;
-    std::map<std::string, bool, std::less<>> flags_;  // the flags set or cleared in this session
-    Texts stored_;                                    // what the last successful save wrote
+    std::map<std::string, std::optional<int>, std::less<>> held_;  // the keys set or deleted by WithNextSave
+    Texts stored_;                                                 // what the last successful save wrote
     std::int64_t lastSaveStep_ = 0;  // the real step of the last save, or of the last look that found nothing new
     bool damaged_ = false;
     bool mainRecordLost_ = false;  // the main record was unreadable, and the online save has not been considered since

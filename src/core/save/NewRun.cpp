@@ -31,5 +31,6 @@ void StartNewRun(const StaffList& carried) {
     Data().Zhaomu_Yuangon();
     NoticeOf(RecruitType::Putong).ZhaoPingYuanGongInfoList.clear();
 
-    Saves().SaveTogetherWithFlag("BattleRevive", false);
+    Saves().WithNextSave("BattleRevive", std::nullopt);
+    Saves().Save_locality_Data();
 }

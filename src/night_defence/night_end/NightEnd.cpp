@@ -60,11 +60,8 @@ void SurviveNight(Payout payout, std::string_view flagSet) {
     Saves().UpdateDay(0);
     BookTheNight();
     // The clock and its autosave stand still until the report is closed.
-    if (!flagSet.empty()) {
-        Saves().SaveTogetherWithFlag(flagSet, true);
-    } else {
-        Saves().Save_locality_Data();
-    }
+    if (!flagSet.empty()) Saves().WithNextSave(flagSet, 1);
+    Saves().Save_locality_Data();
 }
 
 void ConcludeRun() {

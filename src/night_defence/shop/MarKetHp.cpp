@@ -66,7 +66,7 @@ void MarKetHp::Set_Hp(int Number) {
 
 void MarKetHp::Fall() {
     NightPanelUI::Instance->StopBattle();
-    if (Saves().HasFlag(kReviveUsedKey)) {
+    if (Saves().StoredInt(kReviveUsedKey)) {
         ConcludeRun();
     } else {
         NightPanelUI::Instance->Open_BattleRevive();

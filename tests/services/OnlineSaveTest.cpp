@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "services/account/NetManager.h"
+#include "support/FullDisk.h"
 #include "support/OnlineTest.h"
 #include "support/SharedAccountServer.h"
 
@@ -128,6 +129,27 @@ TEST_F(OnlineSave, TakesThePlaceOfALocalOneThatWasUnreadable) {
     EXPECT_EQ(Prefs().GetString("MarketInfo_Backup"), damaged);
     TapAndWait("Btn_Save");
     EXPECT_THAT(server.Asked("SaveGameData").at(0).body, HasSubstr(R"("survival_days":50)"));
+}
+
+TEST_F(OnlineSave, ALoginAnsweredOnAFullDiskStillLetsTheLocalSaveWin) {
+    config["account_url"] = server.Url("/user");
+    server.Answer("Login", LoginReply(""));
+    StartAndAgree();
+    {
+        const FullDisk full;
+        TapAndWait("BtnLogin");
+        ASSERT_FALSE(Prefs().HasKey("Save_Data_bool")) << "the disk took the mark after all";
+        EXPECT_TRUE(Saves().OnlineSaveConsidered()) << "for the rest of the session";
+    }
+    ASSERT_TRUE(Saves().Save_locality_Data());
+    const int coins = Market().MarketCoin;
+
+    server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 6, "MarketCoin": 5)")));
+    play->Relaunch();
+    AwaitReplies();
+    TapAndWait("BtnLogin");
+    EXPECT_NE(Market().CurrentDay, 6) << "another device's save must not replace this one";
+    EXPECT_EQ(Market().MarketCoin, coins);
 }
 
 TEST_F(OnlineSave, ThatIsUnreadableLeavesTheLocalOneInForce) {

@@ -168,7 +168,7 @@ void LocalDataMgr::Set_Prestige(float Number) {
 }
 
 bool LocalDataMgr::OnlineSaveConsidered() const {
-    return Prefs().HasKey(kOnlineSaveConsideredKey) && !mainRecordLost_;
+    return StoredInt(kOnlineSaveConsideredKey).has_value() && !mainRecordLost_;
 }
 
 void LocalDataMgr::Login_Data(std::string_view Str) {
@@ -202,13 +202,13 @@ void LocalDataMgr::Adopt(MarKetInfo online) {
     GetMarKetInfo = std::move(online);
     Data().ChuSHiHuaItem();
     Data().ChuShiHuaYuanGong();
-    SaveTogetherWith([this, replaced] {
-        KeepBackup(Config::MarketInfo, replaced);
-        Save_Data_bool();
-    });
+    WithNextSave(kOnlineSaveConsideredKey, 0);
+    SaveTogetherWith([replaced] { KeepBackup(Config::MarketInfo, replaced); });
     OnlineSaveAdopted.Fire();
 }
 
 void LocalDataMgr::Save_Data_bool() {
-    Prefs().SetInt(kOnlineSaveConsideredKey, 0);
+    // On a disk that takes no writes the mark holds for the session and goes with the next save that is stored: a
+    // later login must never adopt the online save over what was played here.
+    if (!Prefs().SetInt(kOnlineSaveConsideredKey, 0)) WithNextSave(kOnlineSaveConsideredKey, 0);
 }

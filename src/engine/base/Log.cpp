@@ -48,21 +48,30 @@ std::string OneLine(std::string_view text) {
     const auto plain = [](char letter) { return letter >= 0x20 && letter < 0x7F; };
     if (std::ranges::all_of(text, plain)) return std::string(text);
     std::string line;
-    for (const char32_t character : DecodeUtf8(text)) {
+    const std::u32string characters = DecodeUtf8(text);
+    // Characters that stay as they are go in by the run, not one by one.
+    size_t kept = 0;
+    const auto keepUpTo = [&](size_t end) {
+        line += EncodeUtf8(std::u32string_view(characters).substr(kept, end - kept));
+        kept = end + 1;
+    };
+    for (size_t at = 0; at < characters.size(); ++at) {
+        const char32_t character = characters[at];
+        if (character != '\n' && character != '\r' && character != '\t' && !IsControl(character)) continue;
+        keepUpTo(at);
         if (character == '\n') {
             line += "\\n";
         } else if (character == '\r') {
             line += "\\r";
         } else if (character == '\t') {
             line += "\\t";
-        } else if (IsControl(character) && character < 0x80) {
+        } else if (character < 0x80) {
             line += fmt::format("\\x{:02x}", static_cast<unsigned>(character));
-        } else if (IsControl(character)) {
-            line += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
         } else {
-            line += EncodeUtf8({&character, 1});
+            line += fmt::format("\\u{:04x}", static_cast<unsigned>(character));
         }
     }
+    keepUpTo(characters.size());
     return line;
 }
 

@@ -64,7 +64,11 @@ bool Input::Heeds(Vec2 position) {
 }
 
 bool Input::CoveredSincePress(Vec2 position) const {
-    const Node* window = WindowOf(TapMap().At(position));
+    return CoveredSincePress(TapMap().At(position));
+}
+
+bool Input::CoveredSincePress(const Node* under) const {
+    const Node* window = WindowOf(under);
     return window && window->ShownSince() > pressStep_;
 }
 
@@ -107,9 +111,11 @@ void Input::Release(Vec2 position) {
     const ShownHandle<Node> tapped = tapping_ ? pressed_ : nullptr;
     Cancel();
     if (!tapped) return;
-    if (CoveredSincePress(position)) return;
+    // One map for both questions: building it walks the whole scene.
+    const Node* under = TapMap().At(position);
+    if (CoveredSincePress(under)) return;
     // Something else may have come over it. A control that walked away still counts.
-    if (tapped->CanvasRect().Contains(position) && TapMap().At(position) != tapped.Get()) return;
+    if (tapped->CanvasRect().Contains(position) && under != tapped.Get()) return;
     Tell(tapped, [](Component& component) { component.OnTap(); });
 }
 

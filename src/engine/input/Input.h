@@ -48,6 +48,8 @@ private:
     void TryBeginDrag(const PointerEvent& sincePress);
     // A window that appeared after the press began lies over this point.
     bool CoveredSincePress(Vec2 position) const;
+    // The same, for the node that takes taps there.
+    bool CoveredSincePress(const Node* under) const;
 
     ShownHandle<Node> pressed_;
     ShownHandle<Component> dragged_;

@@ -17,6 +17,13 @@ protected:
         return nlohmann::json{{"data", {{"userid", "u"}, {"game_data", gameData}}}}.dump();
     }
 
+    // As a player would after quitting: the same data folder, the title screen, and a login once the replies are in.
+    void RelaunchAndLogIn() {
+        play->Relaunch();
+        AwaitReplies();
+        TapAndWait("BtnLogin");
+    }
+
     static int UnitsOnShelves() {
         int units = 0;
         for (const auto& [shelf, stack] : Market().HuoJiaWupinDic) units += stack ? stack->WuPingNumber : 0;
@@ -92,9 +99,7 @@ TEST_F(OnlineSave, IsNotWrittenOverBeforeALoginHasBeenAnswered) {
     }
 
     server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 6)")));
-    play->Relaunch();
-    AwaitReplies();
-    TapAndWait("BtnLogin");
+    RelaunchAndLogIn();
     TapAndWait("Btn_Save");
     EXPECT_THAT(server.Asked("SaveGameData").at(0).body, HasSubstr(R"("survival_days":6)"));
 }
@@ -145,9 +150,7 @@ TEST_F(OnlineSave, ALoginAnsweredOnAFullDiskStillLetsTheLocalSaveWin) {
     const int coins = Market().MarketCoin;
 
     server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 6, "MarketCoin": 5)")));
-    play->Relaunch();
-    AwaitReplies();
-    TapAndWait("BtnLogin");
+    RelaunchAndLogIn();
     EXPECT_NE(Market().CurrentDay, 6) << "another device's save must not replace this one";
     EXPECT_EQ(Market().MarketCoin, coins);
 }

@@ -24,6 +24,13 @@ protected:
         TapAndWait("BtnLogin");
     }
 
+    // The save button's upload is the first the server has had, and holds the record of that day.
+    void ExpectFirstUploadOfDay(int day) {
+        TapAndWait("Btn_Save");
+        ASSERT_FALSE(server.Asked("SaveGameData").empty());
+        EXPECT_THAT(server.Asked("SaveGameData").front().body, HasSubstr(fmt::format(R"("survival_days":{})", day)));
+    }
+
     static int UnitsOnShelves() {
         int units = 0;
         for (const auto& [shelf, stack] : Market().HuoJiaWupinDic) units += stack ? stack->WuPingNumber : 0;
@@ -100,8 +107,7 @@ TEST_F(OnlineSave, IsNotWrittenOverBeforeALoginHasBeenAnswered) {
 
     server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 6)")));
     RelaunchAndLogIn();
-    TapAndWait("Btn_Save");
-    EXPECT_THAT(server.Asked("SaveGameData").at(0).body, HasSubstr(R"("survival_days":6)"));
+    ExpectFirstUploadOfDay(6);
 }
 
 TEST_F(OnlineSave, TakesThePlaceOfALocalOneThatWasUnreadable) {
@@ -132,8 +138,7 @@ TEST_F(OnlineSave, TakesThePlaceOfALocalOneThatWasUnreadable) {
     EXPECT_TRUE(play->CanTap("Btn_Battle"));
     EXPECT_EQ(std::tuple(Market().CurrentDay, Market().MarketCoin), std::tuple(50, 9000));
     EXPECT_EQ(Prefs().GetString("MarketInfo_Backup"), damaged);
-    TapAndWait("Btn_Save");
-    EXPECT_THAT(server.Asked("SaveGameData").at(0).body, HasSubstr(R"("survival_days":50)"));
+    ExpectFirstUploadOfDay(50);
 }
 
 TEST_F(OnlineSave, ALoginAnsweredOnAFullDiskStillLetsTheLocalSaveWin) {

@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t kLargestRequest = 1 << 20;
 // The request line and headers must fit in this, with room to read them.
-constexpr size_t kLargestHead = 64 << 10;
+constexpr size_t kLargestHead = 32 << 10;
 // Any process on the machine may connect, so no connection may keep the game's own waiting. One that stays silent for
 // a second is closed, and so is one that has not sent its whole request within a few seconds, or not taken its whole
 // reply within as many, however lively it is meanwhile: otherwise a trickle of a byte now and then would keep its

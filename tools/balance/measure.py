@@ -16,6 +16,9 @@ from statistics import median
 ROOT = Path(__file__).resolve().parents[2]
 KINDS = ["archer", "thrower", "guard"]
 HESITATIONS = [10, 20, 30]  # seconds before the first placement of a night; the careful player takes none
+# A newcomer who reads the screen first and then finds one person and one slot at a time: seconds before the first
+# placement, and from one to the next. The first must win the first night alone, the second the nights to day 5.
+PACED = [(40, 3), (25, 3)]
 CAREFUL = ["--player", "careful", "--days", "100"]
 TRIALS = {
     "careful": CAREFUL + ["--runs", "3"],
@@ -23,6 +26,8 @@ TRIALS = {
     "no-teams": CAREFUL + ["--no-teams"],
     **{kind: CAREFUL + ["--only", kind] for kind in KINDS},
     **{f"hesitate-{seconds}": CAREFUL + ["--hesitate", str(seconds)] for seconds in HESITATIONS},
+    **{f"hesitate-{seconds}-pace-{pace}": CAREFUL + ["--hesitate", str(seconds), "--pace", str(pace)]
+       for seconds, pace in PACED},
 }
 
 
@@ -92,6 +97,11 @@ def figures(played):
         runs = first[f"hesitate-{seconds}" if seconds else "careful"]
         yield f"hesitating {seconds} s: wins nights 1 to 5", share(runs, lambda run: run.days > 5)
         yield f"hesitating {seconds} s: first run ends on day", spread([run.days for run in runs])
+    for seconds, pace in PACED:
+        runs, who = first[f"hesitate-{seconds}-pace-{pace}"], f"hesitating {seconds} s, pace {pace} s"
+        for nights in (1, 5):
+            yield f"{who}: wins nights 1 to {nights}", share(runs, lambda run: run.days > nights)
+        yield f"{who}: first run ends on day", spread([run.days for run in runs])
     yield "no teams: first sold out on day", spread(
         [next((page["day"] for page in run.diary if page["goods"] == 0), run.days) for run in first["no-teams"]])
     for trial in ["idle", "no-teams", *KINDS]:
@@ -111,7 +121,8 @@ def label_of(trial):
     if trial in KINDS:
         return f"only {trial}s"
     if trial.startswith("hesitate-"):
-        return f"hesitates {trial.removeprefix('hesitate-')} s"
+        seconds, _, pace = trial.removeprefix("hesitate-").partition("-pace-")
+        return f"hesitates {seconds} s" + (f", places every {pace} s" if pace else "")
     return trial
 
 

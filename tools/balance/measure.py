@@ -99,8 +99,8 @@ def figures(played):
         yield f"hesitating {seconds} s: first run ends on day", spread([run.days for run in runs])
     for seconds, pace in PACED:
         runs, who = first[f"hesitate-{seconds}-pace-{pace}"], f"hesitating {seconds} s, pace {pace} s"
-        for nights in (1, 5):
-            yield f"{who}: wins nights 1 to {nights}", share(runs, lambda run: run.days > nights)
+        yield f"{who}: wins night 1", share(runs, lambda run: run.days > 1)
+        yield f"{who}: wins nights 1 to 5", share(runs, lambda run: run.days > 5)
         yield f"{who}: first run ends on day", spread([run.days for run in runs])
     yield "no teams: first sold out on day", spread(
         [next((page["day"] for page in run.diary if page["goods"] == 0), run.days) for run in first["no-teams"]])
@@ -127,6 +127,7 @@ def label_of(trial):
 
 
 def draw(played, file):
+    from matplotlib import colormaps
     from matplotlib.figure import Figure
 
     figure = Figure(figsize=(12, 7.5), layout="constrained")
@@ -142,6 +143,7 @@ def draw(played, file):
         plot_survival(survival, runs, f"run {number}")
         coins.plot(*median_by_day(runs, "coinsEarned"), label=f"earned, run {number}")
         nights.plot(*median_by_day(runs, "nightSeconds"), label=f"run {number}")
+    habits.set_prop_cycle(color=colormaps["tab20"].colors)  # more habits than ten colours
     for trial, campaigns in played.items():
         plot_survival(habits, runs_numbered(1, campaigns), label_of(trial))
     every_run = [run for runs in played["careful"] for run in runs]
@@ -174,7 +176,7 @@ def main():
         jobs = {trial: [pool.submit(play, options.playtest, trial, seed, folder) for seed in seeds] for trial in TRIALS}
         played = {trial: [job.result() for job in started] for trial, started in jobs.items()}
     for name, value in figures(played):
-        print(f"{name:40}{value}")
+        print(f"{name:50}{value}")
     draw(played, options.picture)
 
 

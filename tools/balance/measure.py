@@ -16,6 +16,9 @@ from statistics import median
 ROOT = Path(__file__).resolve().parents[2]
 KINDS = ["archer", "thrower", "guard"]
 HESITATIONS = [10, 20, 30]  # seconds before the first placement of a night; the careful player takes none
+# A newcomer who reads the screen first and then finds one person and one slot at a time: seconds before the first
+# placement, and from one to the next. The first must win the first night alone, the second the nights to day 5.
+PACED = [(40, 3), (25, 3)]
 CAREFUL = ["--player", "careful", "--days", "100"]
 TRIALS = {
     "careful": CAREFUL + ["--runs", "3"],
@@ -23,6 +26,8 @@ TRIALS = {
     "no-teams": CAREFUL + ["--no-teams"],
     **{kind: CAREFUL + ["--only", kind] for kind in KINDS},
     **{f"hesitate-{seconds}": CAREFUL + ["--hesitate", str(seconds)] for seconds in HESITATIONS},
+    **{f"hesitate-{seconds}-pace-{pace}": CAREFUL + ["--hesitate", str(seconds), "--pace", str(pace)]
+       for seconds, pace in PACED},
 }
 
 
@@ -92,6 +97,11 @@ def figures(played):
         runs = first[f"hesitate-{seconds}" if seconds else "careful"]
         yield f"hesitating {seconds} s: wins nights 1 to 5", share(runs, lambda run: run.days > 5)
         yield f"hesitating {seconds} s: first run ends on day", spread([run.days for run in runs])
+    for seconds, pace in PACED:
+        runs, who = first[f"hesitate-{seconds}-pace-{pace}"], f"hesitating {seconds} s, pace {pace} s"
+        yield f"{who}: wins night 1", share(runs, lambda run: run.days > 1)
+        yield f"{who}: wins nights 1 to 5", share(runs, lambda run: run.days > 5)
+        yield f"{who}: first run ends on day", spread([run.days for run in runs])
     yield "no teams: first sold out on day", spread(
         [next((page["day"] for page in run.diary if page["goods"] == 0), run.days) for run in first["no-teams"]])
     for trial in ["idle", "no-teams", *KINDS]:
@@ -111,11 +121,13 @@ def label_of(trial):
     if trial in KINDS:
         return f"only {trial}s"
     if trial.startswith("hesitate-"):
-        return f"hesitates {trial.removeprefix('hesitate-')} s"
+        seconds, _, pace = trial.removeprefix("hesitate-").partition("-pace-")
+        return f"hesitates {seconds} s" + (f", places every {pace} s" if pace else "")
     return trial
 
 
 def draw(played, file):
+    from matplotlib import colormaps
     from matplotlib.figure import Figure
 
     figure = Figure(figsize=(12, 7.5), layout="constrained")
@@ -131,6 +143,7 @@ def draw(played, file):
         plot_survival(survival, runs, f"run {number}")
         coins.plot(*median_by_day(runs, "coinsEarned"), label=f"earned, run {number}")
         nights.plot(*median_by_day(runs, "nightSeconds"), label=f"run {number}")
+    habits.set_prop_cycle(color=colormaps["tab20"].colors)  # more habits than ten colours
     for trial, campaigns in played.items():
         plot_survival(habits, runs_numbered(1, campaigns), label_of(trial))
     every_run = [run for runs in played["careful"] for run in runs]
@@ -163,7 +176,7 @@ def main():
         jobs = {trial: [pool.submit(play, options.playtest, trial, seed, folder) for seed in seeds] for trial in TRIALS}
         played = {trial: [job.result() for job in started] for trial, started in jobs.items()}
     for name, value in figures(played):
-        print(f"{name:40}{value}")
+        print(f"{name:50}{value}")
     draw(played, options.picture)
 
 

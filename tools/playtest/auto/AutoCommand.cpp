@@ -21,7 +21,7 @@ const std::map<std::string, EM_AtkType> kKinds{
 struct Campaign {
     std::string player, onlyKind, diaryFile;
     int days = 0, runs = 1;
-    float hesitateSeconds = 0;
+    float hesitateSeconds = 0, paceSeconds = 0;
     bool noTeams = false, toStoryEnding = false;
 };
 
@@ -31,6 +31,7 @@ Habits HabitsOf(const Campaign& campaign) {
     habits.sendsTeams = !campaign.noTeams;
     if (!campaign.onlyKind.empty()) habits.onlyKind = kKinds.at(campaign.onlyKind);
     habits.hesitateSeconds = campaign.hesitateSeconds;
+    habits.paceSeconds = campaign.paceSeconds;
     return habits;
 }
 
@@ -81,6 +82,9 @@ void AddAutoCommand(CLI::App& commandLine, const PlayOptions& options) {
     command->add_option("--only", campaign->onlyKind, "Fights with one kind of defender")->check(CLI::IsMember(kKinds));
     command->add_flag("--no-teams", campaign->noTeams, "Sends no expeditions");
     command->add_option("--hesitate", campaign->hesitateSeconds, "Waits this long each night before placing anyone")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
+    command->add_option("--pace", campaign->paceSeconds, "Places one person at a time, this long apart")
         ->type_name("SECONDS")
         ->check(CLI::NonNegativeNumber);
     command->callback([campaign, &options] { PlayCampaign(*campaign, options); });

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr float kSecondsBetweenTaps = 0.5f;
-
 // A window's hidden pages have buttons of the same names as its own.
 Node* FindShown(const Node& parent, std::string_view name) {
     for (size_t i = 0; i < parent.ChildCount(); ++i) {

@@ -9,6 +9,8 @@ class Play;
 // Taps as fast as an unhurried person does: twice a second.
 class Finger {
 public:
+    static constexpr float kSecondsBetweenTaps = 0.5f;
+
     explicit Finger(Play& play) : play_(play) {}
 
     // False when it is hidden, covered or disabled, which is no failure: a window may open at any moment. The half

@@ -15,4 +15,7 @@ struct Habits {
     // Game seconds of each night, after the tutorial's, that pass before the first placement: a newcomer reads the
     // screen first.
     float hesitateSeconds = 0;
+    // Game seconds, on those nights, from one placement to the next while anyone is left to place: a newcomer finds
+    // each person and each slot in turn, and does nothing else until the grid is full.
+    float paceSeconds = 0;
 };

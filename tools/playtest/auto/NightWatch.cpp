@@ -69,7 +69,7 @@ bool NightWatch::Act() {
         nightfall_ = Clock::GameSteps();
         tutorialNight_ = Market().IsFirstGame && Market().CurrentDay == 0;
     }
-    if (Hesitates()) return false;
+    if (Hesitates() || KeepsPace()) return false;
     if (Node* skill = SkillToUse()) {
         if (finger_.Tap(*skill)) ++skillsUsed_;
         return true;
@@ -77,7 +77,10 @@ bool NightWatch::Act() {
     for (const auto choose :
          {&NightWatch::StepTowardsFullGrid, &NightWatch::UpgradeToBuy, &NightWatch::SlotForMorale}) {
         if (Node* control = (this->*choose)()) {
+            const std::int64_t tapped = Clock::GameSteps();
             finger_.Tap(*control);
+            const auto placed = std::ssize(NightManager::Instance().BattleYuanGong);
+            if (placed > std::exchange(placed_, placed)) lastPlacement_ = tapped;
             return true;
         }
     }
@@ -90,10 +93,27 @@ void NightWatch::PickBuff(const Node& panel) {
     finger_.Tap(std::ranges::min(cards, {}, RankOf)->GetNode());
 }
 
+float NightWatch::SecondsSince(std::int64_t step) const {
+    return static_cast<float>(Clock::GameSteps() - step) * Clock::kStep;
+}
+
+bool NightWatch::GridIsFull() const {
+    const NightManager& roster = NightManager::Instance();
+    return std::ssize(roster.BattleYuanGong) >= NightPanelUI::DefenderLimit() || roster.Temp_List.empty();
+}
+
 // The tutorial shows where to put the first people, so it leaves no time to wonder.
 bool NightWatch::Hesitates() const {
     if (tutorialNight_ || !NightManager::Instance().BattleYuanGong.empty()) return false;
-    return static_cast<float>(Clock::GameSteps() - *nightfall_) * Clock::kStep < habits_.hesitateSeconds;
+    return SecondsSince(*nightfall_) < habits_.hesitateSeconds;
+}
+
+// A placement takes two taps, so the pick comes a tap before the pace is up.
+bool NightWatch::KeepsPace() {
+    // A knock-out frees a place.
+    placed_ = std::min(placed_, std::ssize(NightManager::Instance().BattleYuanGong));
+    if (tutorialNight_ || !lastPlacement_ || GridIsFull()) return false;
+    return SecondsSince(*lastPlacement_) + Finger::kSecondsBetweenTaps < habits_.paceSeconds;
 }
 
 Node* NightWatch::SkillToUse() const {
@@ -107,7 +127,7 @@ Node* NightWatch::SkillToUse() const {
 // Pick somebody, revive them if need be, and put them down.
 Node* NightWatch::StepTowardsFullGrid() const {
     const NightManager& roster = NightManager::Instance();
-    if (std::ssize(roster.BattleYuanGong) >= NightPanelUI::DefenderLimit() || roster.Temp_List.empty()) return nullptr;
+    if (GridIsFull()) return nullptr;
     if (roster.IsFound_Role) return FreeSlotFor(*roster._Info);
     if (roster._Info) return &Night().Btn_Resume->GetNode();
 

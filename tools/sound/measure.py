@@ -38,8 +38,8 @@ def clip(name):
 def filtered(samples, response):
     """Each channel through a filter given by its response at each frequency, with room for it to ring out."""
     length = 2 ** int(np.ceil(np.log2(len(samples) + RATE // 2)))
-    frequencies = np.fft.rfftfreq(length, 1 / RATE)
-    return np.fft.irfft(np.fft.rfft(samples, length, axis=0) * response(frequencies)[:, None], length, axis=0)
+    gains = response(np.fft.rfftfreq(length, 1 / RATE))
+    return np.stack([np.fft.irfft(np.fft.rfft(channel, length) * gains, length) for channel in samples.T], axis=1)
 
 
 def biquad(b, a):
@@ -102,12 +102,16 @@ def short_windows(samples, corner=None):
 
 
 def true_peak(samples):
-    """The highest level between the samples as well as at them, in dBTP: the clip oversampled four times."""
-    padded = np.zeros((2 ** int(np.ceil(np.log2(len(samples) + RATE // 10))), samples.shape[1]))
-    padded[:len(samples)] = samples
-    spectrum = np.fft.rfft(padded, axis=0)
-    oversampled = np.fft.irfft(spectrum, 4 * len(padded), axis=0) * 4
-    return 20 * np.log10(max(np.abs(oversampled).max(), 1e-10))
+    """The highest level between the samples as well as at them, in dBTP: the clip oversampled four times through
+    a windowed sinc of 48 taps for each of the four phases."""
+    taps = np.arange(48) - 23.5
+    highest = np.abs(samples).max()
+    for phase in (-0.25, 0.25, 0.5):
+        kernel = np.sinc(taps + phase) * np.kaiser(48, 8)
+        kernel /= kernel.sum()
+        for channel in samples.T:
+            highest = max(highest, np.abs(np.convolve(channel, kernel)).max())
+    return 20 * np.log10(max(highest, 1e-10))
 
 
 def decibels(factor):
@@ -122,6 +126,14 @@ def spectral_centroid(samples):
     share = np.cumsum(spectrum) / spectrum.sum()
     return (frequencies * spectrum).sum() / spectrum.sum(), frequencies[np.searchsorted(share, 0.1)], \
         frequencies[np.searchsorted(share, 0.9)]
+
+
+def share(samples, low, high):
+    """The share of the clip's power between those frequencies."""
+    mono = samples if samples.ndim == 1 else samples.mean(axis=1)
+    spectrum = np.abs(np.fft.rfft(mono)) ** 2
+    frequencies = np.fft.rfftfreq(len(mono), 1 / RATE)
+    return spectrum[(frequencies >= low) & (frequencies <= high)].sum() / spectrum.sum()
 
 
 def night_standing():

@@ -77,11 +77,11 @@ TITLE = Score(80, [
     Voice(MUSIC_BOX, line(figure(TITLE_CHORDS, "r:3 {2}:.5 {3}:.5"), MUSIC_BOX_TUNE, rest(8)), 56, 92),
     Voice(NYLON, line(figure(TITLE_CHORDS, BROKEN), rest(8), figure(TITLE_RETURN, "{0}:1 {2}:.5 {3}:.5 {1}:1 {3}:.5 {2}:.5")),
           68, 42),
-    Voice(PIANO, line(rest(16), figure(TITLE_INTERLUDE, "{1}:1 {2}:1 {3}:1 {2}:1"), rest(8)), 50, 50),
+    Voice(PIANO, line(rest(16), figure(TITLE_INTERLUDE, "{1}:1 {2}:1 {3}:1 {2}:1"), rest(8)), 62, 50),
     Voice(STRINGS, figure(TITLE_CHORDS + " " + TITLE_INTERLUDE + " " + TITLE_RETURN, PAD), 42, 80),
     Voice(UPRIGHT_BASS, line(figure(TITLE_CHORDS, "{0}:2.5 {0}:1.5"), figure(TITLE_INTERLUDE, "{0}:4"),
                              figure(TITLE_RETURN, "{0}:1.5 {0}:.5 {1}:1 {0}:1")), 66),
-], sections=[(8, 70, 90), (8, 90, 104), (8, 62, 74), (8, 96, 84)])
+], sections=[(8, 70, 90), (8, 90, 104), (8, 84, 94), (8, 96, 84)])
 
 # The day: a verse on the vibraphone, a bridge on the clarinet, the verse on the marimba, a quieter song of the guitar's,
 # the bridge on the vibraphone, the verse on the clarinet, and four bars that lead round to the start.
@@ -114,7 +114,7 @@ SHOP = Score(104, [
                              figure(SHOP_SONG, "{0}:3 {1}:1"),
                              figure(" ".join((SHOP_BRIDGE, SHOP_VERSE, SHOP_TURN)), "{0}:1 {1}:1 {0}:1.5 {1}:.5")), 80),
     Voice(DRUMS, line(repeat(SHAKE, 8), repeat(STEP, 16), repeat(SHAKE, 8), repeat(STROLL, 16), repeat(SHAKE, 4)), 44),
-], swing=0.13, sections=[(8, 76, 88), (8, 88, 98), (8, 94, 100), (8, 70, 82), (8, 92, 106), (8, 100, 104), (4, 90, 78)])
+], swing=0.13, sections=[(8, 76, 88), (8, 88, 98), (8, 94, 100), (8, 84, 94), (8, 92, 106), (8, 100, 104), (4, 90, 78)])
 
 # The night: a gathering, the tune on the horn and then the guitar, the brass's call, a hush that builds, the tune on
 # everything, the call again, and a tag that leads round to the start.

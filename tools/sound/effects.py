@@ -41,12 +41,15 @@ def noise(low, high, seconds, attack=0.003, rate=5):
 
 
 def sweep(start, end, seconds, width=0.5):
-    """Noise whose band glides from one centre to another: air rushing past."""
-    samples, step = np.zeros(len(times(seconds))), 256
-    source = chance.standard_normal(len(samples) + step)
-    for at, centre in zip(range(0, len(samples), step), np.geomspace(start, end, len(samples) // step + 1)):
-        piece = band(source[at:at + 4 * step], centre * (1 - width), centre * (1 + width))[:step]
-        samples[at:at + step] = piece[:len(samples) - at]
+    """Noise whose band glides from one centre to another: air rushing past. Overlapping frames, each through its own
+    band, are added under a window that sums to one, so the glide is smooth."""
+    hop = 256
+    samples = np.zeros(len(times(seconds)) + 2 * hop)
+    source = chance.standard_normal(len(samples))
+    window = np.hanning(2 * hop + 1)[:-1]
+    for at, centre in zip(range(0, len(samples) - 2 * hop + 1, hop), np.geomspace(start, end, len(samples) // hop)):
+        samples[at:at + 2 * hop] += window * band(source[at:at + 2 * hop], centre * (1 - width), centre * (1 + width))
+    samples = samples[hop:hop + len(times(seconds))]
     return samples / np.abs(samples).max()
 
 
@@ -121,10 +124,10 @@ def arrow_shot():
 
 
 def arrow_hit():
-    """The head biting into a body: a dry knock of wood and a short thud."""
-    knock = resonances(((620, 1, 0.08), (1130, 0.7, 0.06), (1870, 0.5, 0.05), (2950, 0.25, 0.03)), 0.12)
+    """The head biting into a body: a knock of wood and a short thud."""
+    knock = resonances(((620, 1, 0.12), (1130, 0.7, 0.09), (1870, 0.5, 0.07), (2950, 0.25, 0.04)), 0.15)
     thud = noise(300, 1600, 0.1, 0.0005, rate=4)
-    return saturate(mix((0, 1, knock), (0, 0.8, thud)), 2)
+    return saturate(mix((0, 1, knock), (0, 0.8, thud)), 3)
 
 
 def click():
@@ -141,10 +144,10 @@ def coin():
 
 # Each with its loudest 100 ms, in LUFS. Those that come many times a second stay under the fight.
 EFFECTS = {
-    "按键点击": (-25, click()),
-    "获得金币": (-24, coin()),
-    "升级": (-18, mix(*[(0.075 * i, 1, bell(f, 0.4 + 0.12 * i)) for i, f in enumerate((523, 659, 784, 1047, 1319))])),
-    "提交": (-18, mix((0, 1, glide(170, 70, 0.14)), (0, 0.6, noise(400, 2500, 0.07)), (0.12, 0.5, bell(1175, 0.5)),
+    "按键点击": (-23, click()),
+    "获得金币": (-17, coin()),
+    "升级": (-11, mix(*[(0.075 * i, 1, bell(f, 0.4 + 0.12 * i)) for i, f in enumerate((523, 659, 784, 1047, 1319))])),
+    "提交": (-11, mix((0, 1, glide(170, 70, 0.14)), (0, 0.6, noise(400, 2500, 0.07)), (0.12, 0.5, bell(1175, 0.5)),
                     (0.2, 0.5, bell(1760, 0.6)))),
     "战斗预警音效": (-17, siren(2.8)),
     "弓箭发射": (-11, arrow_shot()),

@@ -154,4 +154,6 @@ if __name__ == "__main__":
         print(f"{name}\t{full:+6.1f} dB\t{phone:+6.1f} dB")
     for name, volume in BEDS.items():
         samples = clip(name)
-        print(f"{name}\t{len(samples) / RATE:6.1f} s\t{integrated(samples):6.2f} LUFS\t{true_peak(samples):6.1f} dBTP")
+        loudness = integrated(samples)
+        print(f"{name}\t{len(samples) / RATE:6.1f} s\t{loudness:6.2f} LUFS, {loudness + decibels(volume):6.2f} as played"
+              f"\t{true_peak(samples):6.1f} dBTP")

@@ -6,7 +6,6 @@ Needs the Debian packages fluidsynth, fluid-soundfont-gm, vorbis-tools, python3-
 
 import subprocess
 import tempfile
-from pathlib import Path
 
 import mido
 import numpy as np
@@ -99,23 +98,24 @@ def render(score):
 def limited(samples, ceiling):
     """Samples whose peaks are held under the ceiling by a gain that dips smoothly around each one, over 3 ms."""
     width = 64
-    needed = np.minimum(1, ceiling / np.maximum(np.abs(samples).max(axis=1) if samples.ndim > 1 else np.abs(samples), 1e-9))
+    needed = np.minimum(1, ceiling / np.maximum(np.abs(samples).max(axis=1), 1e-9))
     padded = np.pad(needed, width, constant_values=1)
     held = np.lib.stride_tricks.sliding_window_view(padded, 2 * width + 1).min(axis=1)
     gain = np.convolve(held, np.hanning(width + 1) / np.hanning(width + 1).sum(), "same")
-    return samples * (gain[:, None] if samples.ndim > 1 else gain)
+    return samples * gain[:, None]
 
 
 def encoded(file, samples):
-    subprocess.run(["oggenc", "-Q", "-r", "-C", str(samples.ndim), "-R", str(RATE), "-q", "3", "-s", "1", "-o", file, "-"],
-                   input=(np.clip(samples, -1, 32767 / 32768) * 32768).astype("<i2").tobytes(), check=True)
-    heard = measure.decode(file)
-    return heard[:, 0] if samples.ndim == 1 else heard
+    """The samples as the file holds them once encoded, and decoded again."""
+    subprocess.run(["oggenc", "-Q", "-r", "-C", str(samples.shape[1]), "-R", str(RATE), "-q", "3", "-s", "1", "-o", file,
+                    "-"], input=(np.clip(samples, -1, 32767 / 32768) * 32768).astype("<i2").tobytes(), check=True)
+    return measure.decode(file)
 
 
 def master(name, samples, wanted, level):
-    """Brought to the wanted level as measured by that function, with its true peak under the highest after encoding.
-    Where the peaks stand in the way, a limiter takes them down and the whole is raised again."""
+    """Samples (one column a channel) brought to the wanted level as measured by that function, with their true peak
+    under the highest after encoding. Where the peaks stand in the way, a limiter takes them down and the whole is
+    raised again."""
     file = ASSETS / f"{name}.ogg"
     ceiling = 10 ** ((HIGHEST_TRUE_PEAK - 1) / 20)
     while True:
@@ -123,24 +123,23 @@ def master(name, samples, wanted, level):
         for _ in range(4):
             mastered = limited(mastered * 10 ** ((wanted - level(mastered)) / 20), ceiling)
         heard = encoded(file, mastered)
-        if measure.true_peak(heard.reshape(len(heard), -1)) <= HIGHEST_TRUE_PEAK:
+        if measure.true_peak(heard) <= HIGHEST_TRUE_PEAK:
             return heard
         ceiling *= 0.94
 
 
 def loudest(samples):
-    return measure.short_windows(samples.reshape(len(samples), -1)).max()
+    return measure.short_windows(samples).max()
 
 
 def report(name, heard, loops=False):
-    shaped = heard.reshape(len(heard), -1)
-    line = (f"{len(heard) / RATE:6.2f} s  {measure.integrated(shaped):6.1f} LUFS  loudest 100 ms {loudest(heard):6.1f} LUFS"
-            f"  true peak {measure.true_peak(shaped):5.1f} dBTP")
+    line = (f"{len(heard) / RATE:6.2f} s  {measure.integrated(heard):6.1f} LUFS  loudest 100 ms {loudest(heard):6.1f} LUFS"
+            f"  true peak {measure.true_peak(heard):5.1f} dBTP")
     if loops:
         usual = np.percentile(np.abs(np.diff(heard, axis=0)), 99)
         line += f"  step at the loop {np.abs(heard[0] - heard[-1]).max():.4f} (others up to {usual:.4f})"
     else:
-        centre, low, high = measure.spectral_centroid(shaped)
+        centre, low, high = measure.spectral_centroid(heard)
         line += f"  centroid {centre:5.0f} Hz, 80% of the power in {low:5.0f}-{high:5.0f} Hz"
     print(line, name)
 
@@ -149,6 +148,6 @@ if __name__ == "__main__":
     for name, score in SCORES.items():
         report(name, master(name, render(score), MUSIC_LOUDNESS, measure.integrated), score.loops)
     for name, (wanted, samples) in EFFECTS.items():
-        report(name, master(f"Music/{name}", samples, wanted, loudest))
+        report(name, master(f"Music/{name}", samples[:, None], wanted, loudest))
     for name, (full, phone) in measure.night_standing().items():
         print(f"{full:+5.1f} dB, through a phone's speaker {phone:+5.1f} dB: {name} against the night's music")

@@ -2,8 +2,8 @@
 
 Levels are in dB relative to full scale, K-weighted: integrated loudness in LUFS (400 ms blocks, gated at -70 LUFS and
 10 LU under the ungated mean), short windows of 100 ms weighted the same way, and the true peak found by oversampling
-four times. Each channel of a clip counts once, as the file has it: the game plays a mono clip in both channels, which
-makes it 3 dB louder than measured here, so the figures for the effects are on the safe side.
+four times. Each channel of a clip counts once, as the file has it: the game plays a mono effect in both channels,
+which makes it 3 dB louder than measured here.
 """
 
 import subprocess
@@ -14,9 +14,9 @@ import numpy as np
 RATE = 44100
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
-# What the game sets each source's volume to, as a factor on the samples: the turrets and their shots, the effects,
-# the day's and the night's music, and the title (at the first start, and after its switch is turned on again).
-BATTLE, EFFECTS, MUSIC, TITLE, TITLE_AFTER_SWITCH = 0.5, 0.7, 0.9, 0.8, 0.6
+# What the game sets each source's volume to, as a factor on the samples: the turrets' shots and hits, the other
+# effects, the day's and the night's music, and the title at the first start (0.6 once its switch is turned on again).
+BATTLE, EFFECTS, MUSIC, TITLE = 0.5, 0.7, 0.9, 0.8
 BATTLE_CLIPS = ("弓箭发射", "弓箭受击", "炮弹发射", "炮弹受击")
 SKILLS = ("技能1击退", "技能2闪电麻痹", "技能3火焰攻击")
 BEDS = {"背景BGM": TITLE, "超市营业中背景音效": MUSIC, "战斗BGM": MUSIC}
@@ -26,9 +26,9 @@ PHONE_SPEAKER = 500  # Hz: what a phone's own speaker plays little of below
 
 def decode(file):
     """The samples of an Ogg Vorbis file, one column a channel, in [-1, 1)."""
-    decoded = subprocess.run(["oggdec", "-Q", "-R", "-o", "-", str(file)], capture_output=True, check=True).stdout
-    channels = int(subprocess.run(["ogginfo", str(file)], capture_output=True, text=True).stdout.split("Channels: ")[1].split()[0])
-    return np.frombuffer(decoded, "<i2").reshape(-1, channels) / 32768
+    wave = subprocess.run(["oggdec", "-Q", "-o", "-", str(file)], capture_output=True, check=True).stdout
+    channels = int.from_bytes(wave[22:24], "little")
+    return np.frombuffer(wave[wave.index(b"data") + 8:], "<i2").reshape(-1, channels) / 32768
 
 
 def clip(name):
@@ -118,11 +118,14 @@ def decibels(factor):
     return 20 * np.log10(factor)
 
 
+def power_spectrum(samples):
+    """The power at each frequency of the channels' mean, and those frequencies."""
+    return np.abs(np.fft.rfft(samples.mean(axis=1))) ** 2, np.fft.rfftfreq(len(samples), 1 / RATE)
+
+
 def spectral_centroid(samples):
     """The centre of the clip's power spectrum, and the band between the 10th and 90th percentiles of its power."""
-    mono = samples if samples.ndim == 1 else samples.mean(axis=1)
-    spectrum = np.abs(np.fft.rfft(mono)) ** 2
-    frequencies = np.fft.rfftfreq(len(mono), 1 / RATE)
+    spectrum, frequencies = power_spectrum(samples)
     share = np.cumsum(spectrum) / spectrum.sum()
     return (frequencies * spectrum).sum() / spectrum.sum(), frequencies[np.searchsorted(share, 0.1)], \
         frequencies[np.searchsorted(share, 0.9)]
@@ -130,9 +133,7 @@ def spectral_centroid(samples):
 
 def share(samples, low, high):
     """The share of the clip's power between those frequencies."""
-    mono = samples if samples.ndim == 1 else samples.mean(axis=1)
-    spectrum = np.abs(np.fft.rfft(mono)) ** 2
-    frequencies = np.fft.rfftfreq(len(mono), 1 / RATE)
+    spectrum, frequencies = power_spectrum(samples)
     return spectrum[(frequencies >= low) & (frequencies <= high)].sum() / spectrum.sum()
 
 

@@ -126,7 +126,7 @@ BATTLE_TUNE = ("D4:1.5 A4:1.5 G4:.5 F4:.5|E4:.5 F4:.5 D4:3|F4:1.5 A#4:1.5 A4:.5 
                "|D4:1.5 A4:1.5 C5:1|D5:2 C5:1 A4:1|A#4:1.5 A4:.5 G4:1 A#4:1|A4:3 r:1")
 BATTLE_CALL_TUNE = ("D5:1.5 C5:.5 A#4:1 D5:1|E5:1.5 D5:.5 C5:2|C5:1 E5:1 A5:1 G5:1|F5:1.5 E5:.5 D5:2"
                     "|D5:1.5 E5:.5 F5:1 G5:1|F5:1.5 E5:.5 D5:1 F5:1|E5:4|C#5:2 A4:1 r:1")
-BATTLE_HUSH_TUNE = "D4:2 A#3:2|G3:4|F4:2 E4:2|D4:4|D4:1 F4:1 A#4:2|A4:4|C#4:2 E4:2|A4:4"
+BATTLE_HUSH_TUNE = "D4:2 A#3:2|G3:4|F4:2 E4:2|D4:4|D4:1 F4:1 A#4:2|A#4:2 F4:2|C#4:2 E4:2|A4:4"
 BATTLE_TAG_TUNE = "D5:4|C#5:4|D5:2 F5:2|E5:2 C#5:2"
 BEAT = f"{KICK}+{HAT}:.5 {HAT}:.5 {SNARE}+{HAT}:.5 {KICK}:.5 {HAT}:.5 {KICK}+{HAT}:.5 {SNARE}+{HAT}:.5 {HAT}:.5"
 DRIVE = f"{KICK}+{HAT}:.5 {KICK}:.5 {SNARE}+{HAT}:.5 {HAT}:.5 {KICK}+{HAT}:.5 {KICK}:.5 {SNARE}+{HAT}:.5 {SNARE}:.5"
@@ -152,7 +152,7 @@ BATTLE = Score(138, [
     Voice(DRUMS, line(repeat(GATHER, 3), FILL, repeat(BEAT, 7), FILL, repeat(DRIVE, 7), FILL, repeat(BEAT, 7), FILL,
                       repeat(HALF, 7), ROLL, repeat(DRIVE, 7), FILL, repeat(BEAT, 7), FILL, repeat(BEAT, 3), FILL), 76),
     Voice(DRUMS, line(rest(4), repeat(f"{CRASH}:4|" + rest(7), 3), rest(8), repeat(f"{CRASH}:4|" + rest(3), 4), rest(4)), 70),
-], sections=[(4, 64, 88), (8, 96, 100), (8, 100, 104), (8, 104, 112), (8, 62, 92), (8, 110, 118), (8, 108, 112),
+], sections=[(4, 74, 92), (8, 96, 100), (8, 100, 104), (8, 104, 112), (8, 62, 92), (8, 110, 118), (8, 108, 112),
              (4, 104, 84)])
 
 

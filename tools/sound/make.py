@@ -36,18 +36,21 @@ def notes(voice):
         assert beat == 4 * number + 4, f"this bar does not have four beats: {bar}"
 
 
-def expression(score, beat):
-    """How loud the music plays at that beat, from 0 to 1: its section's level, moving from the section's start to its
-    end, and a swell over each phrase of four bars that rises to its third bar and falls away again. Music without
-    sections plays evenly."""
+PHRASE_SWELL = 3  # dB between the start of a phrase and the height of its swell
+
+
+def level(score, beat):
+    """How loud the music plays at that beat, in dB under its loudest: its section's level, moving from the section's
+    start to its end, and a swell over each phrase of four bars that rises to its third bar and falls away again.
+    Music without sections plays evenly."""
     bar, start = beat / 4, 0
     for bars, first, last in score.sections:
         if bar < start + bars:
             phrase = (bar % 4) / 4
             swell = np.sin(np.pi / 2 * phrase / 0.7) if phrase < 0.7 else np.cos(np.pi / 2 * (phrase - 0.7) / 0.3)
-            return (first + (last - first) * (bar - start) / bars) / 127 * (0.84 + 0.16 * swell)
+            return first + (last - first) * (bar - start) / bars + PHRASE_SWELL * (swell - 1)
         start += bars
-    return 1
+    return 0
 
 
 def midi(score):
@@ -64,12 +67,14 @@ def midi(score):
         events += [(0, mido.Message("program_change", channel=channel, program=voice.instrument or 0)),
                    (0, mido.Message("control_change", channel=channel, control=10, value=voice.pan)),
                    (0, mido.Message("control_change", channel=channel, control=91, value=60))]
+        # The synthesizer hears the expression as 40 log10(value / 127) dB, as General MIDI has it.
         events += [(round(beat * TICKS), mido.Message("control_change", channel=channel, control=11,
-                                                      value=round(127 * expression(score, beat))))
+                                                      value=round(127 * 10 ** (level(score, beat) / 40))))
                    for beat in np.arange(0, beats, 0.5)]
         for start, length, pitches in notes(voice):
             accent = 6 if start % 2 == 0 else -5 if start % 1 else 0
-            velocity = voice.velocity + accent + (round(24 * (expression(score, start) - 0.7)) if score.sections else 0)
+            # Played louder, an instrument also sounds brighter.
+            velocity = voice.velocity + accent + (round(1.5 * (level(score, start) + 3)) if score.sections else 0)
             for note in pitches:
                 events += [(tick(start), mido.Message("note_on", channel=channel, note=note, velocity=velocity)),
                            (tick(start + length) - 12, mido.Message("note_off", channel=channel, note=note))]

@@ -30,8 +30,8 @@ class Score:
     voices: list[Voice]
     loops: bool = True
     swing: float = 0  # how late the off-beat eighths come, in beats
-    # The level of each section, as (bars, expression at its start, expression at its end), on MIDI's scale of 127.
-    sections: list[tuple[int, int, int]] = field(default_factory=list)
+    # The level of each section, as (bars, dB at its start, dB at its end), under the loudest the score plays.
+    sections: list[tuple[int, float, float]] = field(default_factory=list)
 
 
 def figure(chords, pattern):
@@ -81,7 +81,7 @@ TITLE = Score(80, [
     Voice(STRINGS, figure(TITLE_CHORDS + " " + TITLE_INTERLUDE + " " + TITLE_RETURN, PAD), 42, 80),
     Voice(UPRIGHT_BASS, line(figure(TITLE_CHORDS, "{0}:2.5 {0}:1.5"), figure(TITLE_INTERLUDE, "{0}:4"),
                              figure(TITLE_RETURN, "{0}:1.5 {0}:.5 {1}:1 {0}:1")), 66),
-], sections=[(8, 70, 90), (8, 90, 104), (8, 84, 94), (8, 96, 84)])
+], sections=[(8, -3.5, -0.5), (8, -4, -2), (8, -2, -0.5), (8, -1, -3)])
 
 # The day: a verse on the vibraphone, a bridge on the clarinet, the verse on the marimba, a quieter song of the guitar's,
 # the bridge on the vibraphone, the verse on the clarinet, and four bars that lead round to the start.
@@ -114,7 +114,8 @@ SHOP = Score(104, [
                              figure(SHOP_SONG, "{0}:3 {1}:1"),
                              figure(" ".join((SHOP_BRIDGE, SHOP_VERSE, SHOP_TURN)), "{0}:1 {1}:1 {0}:1.5 {1}:.5")), 80),
     Voice(DRUMS, line(repeat(SHAKE, 8), repeat(STEP, 16), repeat(SHAKE, 8), repeat(STROLL, 16), repeat(SHAKE, 4)), 44),
-], swing=0.13, sections=[(8, 76, 88), (8, 88, 98), (8, 94, 100), (8, 84, 94), (8, 92, 106), (8, 100, 104), (4, 90, 78)])
+], swing=0.13, sections=[(8, -2, -0.5), (8, -2.5, -1), (8, -3, -2), (8, -1, 0), (8, -1.5, 0), (8, -3.5, -2.5),
+                           (4, 0, -2)])
 
 # The night: a gathering, the tune on the horn and then the guitar, the brass's call, a hush that builds, the tune on
 # everything, the call again, and a tag that leads round to the start.
@@ -152,8 +153,7 @@ BATTLE = Score(138, [
     Voice(DRUMS, line(repeat(GATHER, 3), FILL, repeat(BEAT, 7), FILL, repeat(DRIVE, 7), FILL, repeat(BEAT, 7), FILL,
                       repeat(HALF, 7), ROLL, repeat(DRIVE, 7), FILL, repeat(BEAT, 7), FILL, repeat(BEAT, 3), FILL), 76),
     Voice(DRUMS, line(rest(4), repeat(f"{CRASH}:4|" + rest(7), 3), rest(8), repeat(f"{CRASH}:4|" + rest(3), 4), rest(4)), 70),
-], sections=[(4, 74, 92), (8, 96, 100), (8, 100, 104), (8, 104, 112), (8, 62, 92), (8, 110, 118), (8, 108, 112),
-             (4, 104, 84)])
+], sections=[(4, -3, 0), (8, -1.5, -1), (8, -1, -0.5), (8, -0.5, 0), (8, -6, -1.5), (8, 0, 0), (8, 0, 0), (4, -0.5, -3)])
 
 
 DEFEAT = Score(92, [

@@ -1,24 +1,24 @@
 #!/usr/bin/python3
-"""Remakes every Ogg sound under assets/ and prints what it measures in them.
+"""Remakes every Ogg sound under assets/, masters it to its loudness and prints what it measures in them.
 
 Needs the Debian packages fluidsynth, fluid-soundfont-gm, vorbis-tools, python3-numpy and python3-mido.
 """
 
 import subprocess
 import tempfile
-from pathlib import Path
 
 import mido
 import numpy as np
 
+import measure
 from effects import EFFECTS, RATE
 from scores import DRUMS, SCORES
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
+ASSETS = measure.ASSETS
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 TICKS = 480
-MUSIC_LOUDNESS = -22
-HIGHEST_PEAK = 0.8
+MUSIC_LOUDNESS = -16  # LUFS integrated, for every piece of music: the beds, the defeat and the films
+HIGHEST_TRUE_PEAK = -1  # dBTP, after encoding
 RING_OUT_SECONDS = 1.7
 
 
@@ -36,18 +36,45 @@ def notes(voice):
         assert beat == 4 * number + 4, f"this bar does not have four beats: {bar}"
 
 
+PHRASE_SWELL = 3  # dB between the start of a phrase and the height of its swell
+
+
+def level(score, beat):
+    """How loud the music plays at that beat, in dB under its loudest: its section's level, moving from the section's
+    start to its end, and a swell over each phrase of four bars that rises to its third bar and falls away again.
+    Music without sections plays evenly."""
+    bar, start = beat / 4, 0
+    for bars, first, last in score.sections:
+        if bar < start + bars:
+            phrase = (bar % 4) / 4
+            swell = np.sin(np.pi / 2 * phrase / 0.7) if phrase < 0.7 else np.cos(np.pi / 2 * (phrase - 0.7) / 0.3)
+            return first + (last - first) * (bar - start) / bars + PHRASE_SWELL * (swell - 1)
+        start += bars
+    return 0
+
+
 def midi(score):
     def tick(beat):
         return round((beat + (score.swing if beat % 1 == 0.5 else 0)) * TICKS)
 
+    bars = {len(voice.bars.split("|")) for voice in score.voices}
+    assert len(bars) == 1, f"the voices have different numbers of bars: {bars}"
+    beats = 4 * bars.pop()
+    melodic = iter(channel for channel in range(16) if channel != 9)
     events = [(0, mido.MetaMessage("set_tempo", tempo=mido.bpm2tempo(score.tempo)))]
-    for index, voice in enumerate(score.voices):
-        channel = 9 if voice.instrument is DRUMS else index
+    for voice in score.voices:
+        channel = 9 if voice.instrument is DRUMS else next(melodic)
         events += [(0, mido.Message("program_change", channel=channel, program=voice.instrument or 0)),
                    (0, mido.Message("control_change", channel=channel, control=10, value=voice.pan)),
                    (0, mido.Message("control_change", channel=channel, control=91, value=60))]
+        # The synthesizer hears the expression as 40 log10(value / 127) dB, as General MIDI has it.
+        events += [(round(beat * TICKS), mido.Message("control_change", channel=channel, control=11,
+                                                      value=round(127 * 10 ** (level(score, beat) / 40))))
+                   for beat in np.arange(0, beats, 0.5)]
         for start, length, pitches in notes(voice):
-            velocity = voice.velocity + (6 if start % 2 == 0 else -5 if start % 1 else 0)
+            accent = 6 if start % 2 == 0 else -5 if start % 1 else 0
+            # Played louder, an instrument also sounds brighter.
+            velocity = voice.velocity + accent + (round(1.5 * (level(score, start) + 3)) if score.sections else 0)
             for note in pitches:
                 events += [(tick(start), mido.Message("note_on", channel=channel, note=note, velocity=velocity)),
                            (tick(start + length) - 12, mido.Message("note_off", channel=channel, note=note))]
@@ -73,31 +100,59 @@ def render(score):
     return samples[:end]
 
 
-def decibels(level):
-    return 20 * np.log10(level)
+def limited(samples, ceiling):
+    """Samples whose peaks are held under the ceiling by a gain that dips smoothly around each one, over 3 ms."""
+    width = 64
+    needed = np.minimum(1, ceiling / np.maximum(np.abs(samples).max(axis=1), 1e-9))
+    padded = np.pad(needed, width, constant_values=1)
+    held = np.lib.stride_tricks.sliding_window_view(padded, 2 * width + 1).min(axis=1)
+    gain = np.convolve(held, np.hanning(width + 1) / np.hanning(width + 1).sum(), "same")
+    return samples * gain[:, None]
 
 
-def loudness(samples):
-    return decibels(np.sqrt(np.mean(samples ** 2)))
+def encoded(file, samples):
+    """The samples as the file holds them once encoded, and decoded again."""
+    subprocess.run(["oggenc", "-Q", "-r", "-C", str(samples.shape[1]), "-R", str(RATE), "-q", "3", "-s", "1", "-o", file,
+                    "-"], input=(np.clip(samples, -1, 32767 / 32768) * 32768).astype("<i2").tobytes(), check=True)
+    return measure.decode(file)
 
 
-def write(name, samples, wanted, loops=False):
-    samples = samples * min(10 ** ((wanted - loudness(samples)) / 20), HIGHEST_PEAK / np.abs(samples).max())
+def master(name, samples, wanted, level):
+    """Samples (one column a channel) brought to the wanted level as measured by that function, with their true peak
+    under the highest after encoding. Where the peaks stand in the way, a limiter takes them down and the whole is
+    raised again."""
     file = ASSETS / f"{name}.ogg"
-    subprocess.run(["oggenc", "-Q", "-r", "-C", str(samples.ndim), "-R", str(RATE), "-q", "3", "-s", "1", "-o", file, "-"],
-                   input=(samples * 32767).astype("<i2").tobytes(), check=True)
+    ceiling = 10 ** ((HIGHEST_TRUE_PEAK - 1) / 20)
+    while True:
+        mastered = samples
+        for _ in range(4):
+            mastered = limited(mastered * 10 ** ((wanted - level(mastered)) / 20), ceiling)
+        heard = encoded(file, mastered)
+        if measure.true_peak(heard) <= HIGHEST_TRUE_PEAK:
+            return heard
+        ceiling *= 0.94
 
-    decoded = subprocess.run(["oggdec", "-Q", "-R", "-o", "-", file], capture_output=True, check=True).stdout
-    heard = np.frombuffer(decoded, "<i2").reshape(-1, samples.ndim) / 32768
-    report = f"{len(heard) / RATE:5.1f} s  loudness {loudness(heard):5.1f} dB  peak {decibels(np.abs(heard).max()):5.1f} dB"
+
+def loudest(samples):
+    return measure.short_windows(samples).max()
+
+
+def report(name, heard, loops=False):
+    line = (f"{len(heard) / RATE:6.2f} s  {measure.integrated(heard):6.1f} LUFS  loudest 100 ms {loudest(heard):6.1f} LUFS"
+            f"  true peak {measure.true_peak(heard):5.1f} dBTP")
     if loops:
         usual = np.percentile(np.abs(np.diff(heard, axis=0)), 99)
-        report += f"  step at the loop {np.abs(heard[0] - heard[-1]).max():.4f} (others up to {usual:.4f})"
-    print(report, name)
+        line += f"  step at the loop {np.abs(heard[0] - heard[-1]).max():.4f} (others up to {usual:.4f})"
+    else:
+        centre, low, high = measure.spectral_centroid(heard)
+        line += f"  centroid {centre:5.0f} Hz, 80% of the power in {low:5.0f}-{high:5.0f} Hz"
+    print(line, name)
 
 
 if __name__ == "__main__":
     for name, score in SCORES.items():
-        write(name, render(score), MUSIC_LOUDNESS, score.loops)
+        report(name, master(name, render(score), MUSIC_LOUDNESS, measure.integrated), score.loops)
     for name, (wanted, samples) in EFFECTS.items():
-        write(f"Music/{name}", samples, wanted)
+        report(name, master(f"Music/{name}", samples[:, None], wanted, loudest))
+    for name, (full, phone) in measure.night_standing().items():
+        print(f"{full:+5.1f} dB, through a phone's speaker {phone:+5.1f} dB: {name} against the night's music")

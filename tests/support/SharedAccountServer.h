@@ -8,7 +8,7 @@ struct SharedAccountServer {
     static std::filesystem::path Assets() {
         return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets/stand_ins";
     }
-    std::string Url() const { return socket.Origin() + "/user"; }
+    std::string Url() const { return socket.Origin() + "/user?key=" + accounts.Key(); }
 
     TemporaryFolder folder;
     AccountServer accounts{folder.Path(), Assets(), {.ad_free_accounts = {"vip"}}};

@@ -99,7 +99,8 @@ void NetManager::SetUseId(const std::string& ID) {
 void NetManager::PostMsg(std::string msg, Handler callback, bool carriesToken) {
     const Secrecy secrecy = carriesToken ? Secrecy::Secret : Secrecy::Open;
     if (!carriesToken) Log::Info("msg:{}", msg);
-    Log::Info("发送 URL：{}", Loggable(_url));
+    // The stand-in's key rides in the query.
+    Log::Info("发送 URL：{}", Loggable(std::string_view(_url).substr(0, _url.find('?'))));
     if (!carriesToken) Log::Info("发送内容：{}", msg);
 
     HttpRequest request{.url = _url, .body = std::move(msg), .headers = {kJsonContentType}};

@@ -56,4 +56,17 @@ TEST_F(AccountSafety, NoOtherProgramOnTheMachineCanActAsThePlayer) {
     EXPECT_EQ(json::parse(account["game_data"].get<std::string>())["MarketCoin"], 43210);
 }
 
+// The userid is all that the account server asks for, so a session's log shows no more of it than its end.
+TEST_F(AccountSafety, TheLogNeverHoldsThePlayersUserid) {
+    PlayAndUpload();
+    TapAndWait("Btn_Rank");
+    play->Tap("mRankView/Btn_Close");
+    play->Relaunch();
+    AwaitReplies();
+    TapAndWait("BtnLogin");
+    const std::string log = LogText();
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(kPlayer)));
+    EXPECT_THAT(log, testing::HasSubstr(R"("userid":"…9bd3")")) << "the requests are still logged";
+}
+
 }  // namespace

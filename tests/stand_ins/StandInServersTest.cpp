@@ -102,6 +102,20 @@ TEST_F(LocalAccounts, ServeOnlyTheirOwnGameAndListNoOneElsesUserid) {
     }
 }
 
+TEST_F(LocalAccounts, AnswerAPlayerWhoAsksAgainForASpentCodeWithItsGiftsOnceMore) {
+    const auto redeem = [&](const char* userid, const char* code) {
+        return Ask("UseRedeemCode", {{"userid", userid}, {"redeem_code", code}});
+    };
+    const json first = redeem("a", "welcome");
+    EXPECT_EQ(first["error_code"], "OK");
+    EXPECT_EQ(first["drop_items"].size(), 2u);
+    const json again = redeem("a", "WELCOME");
+    EXPECT_EQ(again["error_code"], "Redeem Code Spent");
+    EXPECT_EQ(again["drop_items"], first["drop_items"]);
+    EXPECT_EQ(redeem("b", "WELCOME")["error_code"], "OK");
+    EXPECT_EQ(redeem("a", "NO SUCH CODE")["error_code"], "Redeem Code Invalid");
+}
+
 TEST(LocalStoreAccount, AnIdLeftForAllToReadIsTheOwnersAloneOnceTheGameStarts) {
     const TemporaryFolder folder;
     const std::filesystem::path id = folder.Path() / "stand_ins/store_account";

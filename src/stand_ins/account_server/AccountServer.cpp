@@ -176,10 +176,10 @@ std::string AccountServer::GetAreaSurvivalDaysRankList(const std::string& body) 
 std::string AccountServer::UseRedeemCode(const std::string& body) {
     const auto [userid, typed] = Admit<PUseRedeemCodeData>(body);
     const auto code = rules_.gift_codes.find(UpperCase(typed));
-    if (code == rules_.gift_codes.end() || !Store().Redeem(userid, code->first)) {
-        return Answered(UseRedeemCodeDataObject{}, ErrorCode::kCodeInvalid);
-    }
-    return Answered(UseRedeemCodeDataObject{.drop_items = code->second});
+    if (code == rules_.gift_codes.end()) return Answered(UseRedeemCodeDataObject{}, ErrorCode::kCodeInvalid);
+    // The game may have been stopped before it took the first answer, so a second one gives the same gifts again.
+    const char* spent = Store().Redeem(userid, code->first) ? ErrorCode::kOk : ErrorCode::kCodeSpent;
+    return Answered(UseRedeemCodeDataObject{.drop_items = code->second}, spent);
 }
 
 std::string AccountServer::AddGameOverLog(const std::string& body) {

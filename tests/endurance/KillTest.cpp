@@ -135,8 +135,11 @@ protected:
         return options;
     }
 
-    void Steps(Child& shared, float seconds) {
+    // `paced`: a frame of real time before each step, as in the game's own loop, where a reply that has arrived waits
+    // for the next frame to be taken.
+    void Steps(Child& shared, float seconds, bool paced = false) {
         for (int step = Clock::StepsIn(seconds); step > 0; --step) {
+            if (paced) std::this_thread::sleep_for(std::chrono::duration<float>(Clock::kStep));
             shared.busy = true;
             play->Step();
             shared.Record();
@@ -216,7 +219,7 @@ protected:
                         shared.busy = shared.pressing = true;
                         play->Tap(rule.moment == Moment::kRevive ? "Btn_Revive" : "mActivateView/Btn_OK");
                     }
-                    Steps(shared, 1);
+                    Steps(shared, 1, rule.moment == Moment::kGift);
                     break;
                 case Moment::kNightfall:
                     Restock(shared, turn);
@@ -256,11 +259,14 @@ protected:
                 break;
             }
             case Moment::kRevive:
-            case Moment::kGift:
+            case Moment::kGift: {
                 until([&] { return shared.pressing.load(); });
-                // Into the press and a little past it.
-                std::this_thread::sleep_for(std::chrono::duration<double>(pressSeconds * random.Range(0, 1500) / 1000));
+                // Into the press and a little past it; a gift is credited as its answer is taken, so no later.
+                const int reach = rule.moment == Moment::kGift ? 1000 : 1500;
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(pressSeconds * random.Range(0, reach) / 1000));
                 break;
+            }
             case Moment::kReport: {
                 // Through the fade into the report, and past the five seconds that would store it anyway.
                 until([&] { return shared.pressing.load(); });
@@ -368,7 +374,11 @@ protected:
         OpenTheGiftCodes();
         const Wall::time_point start = Wall::now();
         play->Tap("mActivateView/Btn_OK");
-        EXPECT_TRUE(play->WaitFor([] { return Market().MarketCaiLiao == kGiftMaterials; }));
+        while (Market().MarketCaiLiao != kGiftMaterials && Wall::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(Clock::kStep));
+            play->Step();
+        }
+        EXPECT_EQ(Market().MarketCaiLiao, kGiftMaterials);
         const double seconds = std::chrono::duration<double>(Wall::now() - start).count();
         play.reset();
         return seconds;

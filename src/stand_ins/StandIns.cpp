@@ -2,6 +2,7 @@
 
 #include "core/BuildSettings.h"
 #include "engine/Game.h"
+#include "engine/base/Format.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ StandIns::StandIns(const Game& game, BuildSettings& settings)
 
     const std::string& origin = server_.emplace([this](const auto& request) { return Answer(request); }).Origin();
     maker_.SetOrigin(origin);
-    if (settings.account_url.empty()) settings.account_url = origin + std::string(kAccountPath);
+    if (settings.account_url.empty())
+        settings.account_url = fmt::format("{}{}?key={}", origin, kAccountPath, accounts_.Key());
     if (settings.maker_resource_url.empty()) settings.maker_resource_url = origin;
     if (settings.maker_url.empty()) {
         settings.maker_url = origin;

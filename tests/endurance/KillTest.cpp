@@ -12,6 +12,7 @@
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "engine/base/Numbers.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "night_defence/night_end/NightEnd.h"
@@ -68,7 +69,7 @@ std::int64_t Worth(const MarKetInfo& market, const std::map<int, int>& incomes) 
 }
 
 // The kills land at these moments of play.
-enum class Moment { kDay, kSale, kRevive, kReport, kNightfall, kWindow };
+enum class Moment { kDay, kSale, kRevive, kReport, kNightfall, kWindow, kGift };
 
 struct MomentRule {
     Moment moment;
@@ -85,7 +86,12 @@ const MomentRule kMoments[] = {
      R"("CurrentDay": 1, "Is_Battle": true, "Prestige_Number": 4000)"},
     {Moment::kNightfall, "stocking after nightfall", 3, R"("CurrentDay": 1, "Is_Battle": true)"},
     {Moment::kWindow, "stocking, then a window", 3, R"("Battle_Time": 1e7)"},
+    {Moment::kGift, "a gift code pressed", 6, R"("MarketCaiLiao": 0)"},
 };
+
+// What the stand-in's code gives, in materials, which a day leaves alone.
+constexpr const char* kGiftCode = "WELCOME";
+constexpr int kGiftMaterials = 20;
 
 // What the game shares with the test that kills it.
 struct Child {
@@ -117,6 +123,7 @@ struct Child {
 
 struct Tally {
     int kills = 0, lostCoins = 0, mostCoins = 0, reviveApart = 0, reportApart = 0, stale = 0, unmatched = 0, newer = 0;
+    int giftsLost = 0, giftsTwice = 0;
     float mostSeconds = 0;
 };
 
@@ -128,8 +135,11 @@ protected:
         return options;
     }
 
-    void Steps(Child& shared, float seconds) {
+    // `paced`: a frame of real time before each step, as in the game's own loop, where a reply that has arrived waits
+    // for the next frame to be taken.
+    void Steps(Child& shared, float seconds, bool paced = false) {
         for (int step = Clock::StepsIn(seconds); step > 0; --step) {
+            if (paced) std::this_thread::sleep_for(std::chrono::duration<float>(Clock::kStep));
             shared.busy = true;
             play->Step();
             shared.Record();
@@ -144,6 +154,13 @@ protected:
         if (!tiles.empty()) play->Tap(*tiles[static_cast<size_t>(turn) % tiles.size()]);
         play->Tap("ListingView/Btn_OK");
         shared.Record();
+    }
+
+    void OpenTheGiftCodes() {
+        play->Tap("btnSetting");
+        play->Tap("Btn_Activate");
+        play->Tap("Input_Number");
+        play->Type(kGiftCode);
     }
 
     void EnterTheRevive() {
@@ -169,6 +186,9 @@ protected:
         } else if (rule.moment == Moment::kReport) {
             play->Tap("BtnLogin");
             StartNight();
+        } else if (rule.moment == Moment::kGift) {
+            play->Tap("BtnLogin");
+            OpenTheGiftCodes();
         } else {
             play->Tap("BtnLogin");
         }
@@ -194,11 +214,12 @@ protected:
                     Steps(shared, 1);
                     break;
                 case Moment::kRevive:
+                case Moment::kGift:
                     if (turn == 0) {
                         shared.busy = shared.pressing = true;
-                        play->Tap("Btn_Revive");
+                        play->Tap(rule.moment == Moment::kRevive ? "Btn_Revive" : "mActivateView/Btn_OK");
                     }
-                    Steps(shared, 1);
+                    Steps(shared, 1, rule.moment == Moment::kGift);
                     break;
                 case Moment::kNightfall:
                     Restock(shared, turn);
@@ -238,10 +259,14 @@ protected:
                 break;
             }
             case Moment::kRevive:
+            case Moment::kGift: {
                 until([&] { return shared.pressing.load(); });
-                // Into the press and a little past it.
-                std::this_thread::sleep_for(std::chrono::duration<double>(pressSeconds * random.Range(0, 1500) / 1000));
+                // Into the press and a little past it; a gift is credited as its answer is taken, so no later.
+                const int reach = rule.moment == Moment::kGift ? 1000 : 1500;
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(pressSeconds * random.Range(0, reach) / 1000));
                 break;
+            }
             case Moment::kReport: {
                 // Through the fade into the report, and past the five seconds that would store it anyway.
                 until([&] { return shared.pressing.load(); });
@@ -269,7 +294,25 @@ protected:
         return std::nullopt;
     }
 
+    // After the next start and one more try, the code has paid exactly once.
+    void CheckTheGift(Tally& tally) {
+        ++tally.kills;
+        const auto awaitReplies = [&] {
+            EXPECT_TRUE(play->WaitFor([] { return !Game::Current().Http().Busy(); }));
+            play->Step();
+        };
+        awaitReplies();
+        if (play->Shown("mActivateDroupView")) play->Tap("mActivateDroupView/Btn_Close");
+        play->Tap("BtnLogin");
+        OpenTheGiftCodes();
+        play->Tap("mActivateView/Btn_OK");
+        awaitReplies();
+        tally.giftsLost += Market().MarketCaiLiao < kGiftMaterials;
+        tally.giftsTwice += Market().MarketCaiLiao > kGiftMaterials;
+    }
+
     void Check(const MomentRule& rule, const Child& shared, Tally& tally) {
+        if (rule.moment == Moment::kGift) return CheckTheGift(tally);
         ++tally.kills;
         ASSERT_FALSE(Game::Current().Prefs().HasKey("MarketInfo_Backup"));
         const MarKetInfo& stored = Market();
@@ -323,6 +366,24 @@ protected:
         return seconds;
     }
 
+    // From the press to the credited gifts, through the server's answer.
+    double MeasureTheGift(const MomentRule& rule) {
+        const TemporaryFolder folder;
+        Launch(OptionsFor(rule, folder.Path()));
+        play->Tap("BtnLogin");
+        OpenTheGiftCodes();
+        const Wall::time_point start = Wall::now();
+        play->Tap("mActivateView/Btn_OK");
+        while (Market().MarketCaiLiao != kGiftMaterials && Wall::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::duration<float>(Clock::kStep));
+            play->Step();
+        }
+        EXPECT_EQ(Market().MarketCaiLiao, kGiftMaterials);
+        const double seconds = std::chrono::duration<double>(Wall::now() - start).count();
+        play.reset();
+        return seconds;
+    }
+
     RandomGenerator random{static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed()) *
                            (Rounds(1) > 1)};
     std::map<int, int> incomes;
@@ -336,6 +397,7 @@ protected:
 TEST_F(EnduranceKillTest, AKillAtAnyMomentLeavesAWholeSaveAtMostFiveSecondsOld) {
     MeasureTheDay(kMoments[0]);
     const double pressSeconds = MeasureThePress(kMoments[2]);
+    const double giftSeconds = MeasureTheGift(kMoments[6]);
     auto* shared = new (mmap(nullptr, sizeof(Child), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Child;
 
     for (const MomentRule& rule : kMoments) {
@@ -355,7 +417,7 @@ TEST_F(EnduranceKillTest, AKillAtAnyMomentLeavesAWholeSaveAtMostFiveSecondsOld) 
                     _exit(3);
                 }
             }
-            WaitToKill(rule, game, *shared, pressSeconds);
+            WaitToKill(rule, game, *shared, rule.moment == Moment::kGift ? giftSeconds : pressSeconds);
             kill(game, SIGKILL);
             waitpid(game, nullptr, 0);
 
@@ -368,15 +430,18 @@ TEST_F(EnduranceKillTest, AKillAtAnyMomentLeavesAWholeSaveAtMostFiveSecondsOld) 
             "{}: {} kills; {} lost coins (at most {}), {} a revive or its night, {} a morning without its report, {} "
             "more "
             "than 5 s of play "
-            "(at most {:.1f} s), {} a state the game never had, {} what the step that was cut short did\n",
+            "(at most {:.1f} s), {} a state the game never had, {} what the step that was cut short did, {} a gift "
+            "code's reward lost, {} credited twice\n",
             rule.name, tally.kills, tally.lostCoins, tally.mostCoins, tally.reviveApart, tally.reportApart, tally.stale,
-            tally.mostSeconds, tally.unmatched, tally.newer);
+            tally.mostSeconds, tally.unmatched, tally.newer, tally.giftsLost, tally.giftsTwice);
         std::fflush(stdout);
         EXPECT_EQ(tally.lostCoins, 0) << rule.name;
         EXPECT_EQ(tally.reviveApart, 0) << rule.name;
         EXPECT_EQ(tally.reportApart, 0) << rule.name;
         EXPECT_EQ(tally.stale, 0) << rule.name;
         EXPECT_EQ(tally.unmatched, 0) << rule.name;
+        EXPECT_EQ(tally.giftsLost, 0) << rule.name;
+        EXPECT_EQ(tally.giftsTwice, 0) << rule.name;
     }
     munmap(shared, sizeof(Child));
 }

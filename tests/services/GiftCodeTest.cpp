@@ -51,6 +51,49 @@ TEST_F(GiftCode, EveryCodeOfTheStandInPaysInFullAndOnlyOnce) {
     }
 }
 
+// The server may spend a code and the game never take its answer. The code is asked about again at the next start, or
+// when it is typed again, and pays once.
+TEST_F(GiftCode, ACodeSpentWithoutAnAnswerPaysOnceAtTheNextStartOrTheNextTry) {
+    SharedAccountServer accounts;
+    config["account_url"] = accounts.Url();
+    Open();
+    accounts.losesReplies = true;
+    Redeem("welcome");
+    Redeem("NOODLES");
+    accounts.losesReplies = false;
+    EXPECT_EQ(Market().MarketCoin, 0);
+    play->Relaunch();
+    AwaitReplies();
+    EXPECT_TRUE(play->Shown("mActivateDroupView"));
+    EXPECT_EQ(RowsShown(), 3u) << "NOODLES, typed last";
+    play->Tap("mActivateDroupView/Btn_Close");
+
+    TapAndWait("BtnLogin");
+    play->Tap("btnSetting");
+    play->Tap("Btn_Activate");
+    accounts.losesReplies = true;
+    Redeem("welcome");
+    accounts.losesReplies = false;
+    Redeem("welcome");
+    EXPECT_EQ(Market().MarketCoin, 500);
+    EXPECT_EQ(Market().MarketCaiLiao, 20);
+    play->Tap("mActivateDroupView/Btn_Close");
+    play->Crash();
+    AwaitReplies();
+    EXPECT_EQ(Market().MarketCoin, 500) << "credited and cleared in one save";
+    EXPECT_FALSE(play->Shown("mActivateDroupView"));
+    for (const char* code : {"WELCOME", "NOODLES"}) {
+        TapAndWait("BtnLogin");
+        play->Tap("btnSetting");
+        play->Tap("Btn_Activate");
+        Redeem(code);
+        play->Expect("兑换码无效");
+        EXPECT_EQ(Market().MarketCoin, 500) << code;
+        play->Relaunch();
+        AwaitReplies();
+    }
+}
+
 TEST_F(GiftCode, SoundGiftsAreCreditedAndSavedAndTheRestSkipped) {
     config["account_url"] = server.Url("/user");
     Open();

@@ -80,8 +80,9 @@ TEST_F(AccountClient, NeverLogsAnAccessTokenEvenWhenItIsEchoed) {
 
 TEST_F(AccountClient, AReplyCannotWriteALineOfItsOwnIntoTheLog) {
     config["account_url"] = server.Url("/user");
-    server.Answer("Login", "{}\n1999-01-01 00:00:00.000 E the save is lost\xff");
+    server.Answer("GetSurvivalDaysRankList", "{}\n1999-01-01 00:00:00.000 E the save is lost\xff");
     LogIn();
+    TapAndWait("Btn_Rank");
     const std::string log = LogText();
     for (const std::string_view line : Split(log, '\n')) EXPECT_FALSE(line.starts_with("1999")) << line;
     EXPECT_THAT(log, testing::HasSubstr("{}\\n1999-01-01 00:00:00.000 E the save is lost\uFFFD"));

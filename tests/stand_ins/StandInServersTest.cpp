@@ -25,9 +25,11 @@ namespace {
 
 class LocalAccounts : public testing::Test {
 protected:
-    LocalServer::Response Post(const std::string& body) {
-        return accounts.Answer({.method = "POST", .contentType = "application/json", .body = body});
+    LocalServer::Response Post(const std::string& body, const std::string& key) {
+        return accounts.Answer(
+            {.method = "POST", .query = {{"key", key}}, .contentType = "application/json", .body = body});
     }
+    LocalServer::Response Post(const std::string& body) { return Post(body, accounts.Key()); }
     json Ask(const char* method, const json& data) {
         return json::parse(Post(json{{"method", method}, {"data", data}}.dump()).body)["data"];
     }
@@ -72,6 +74,47 @@ TEST_F(LocalAccounts, TheBoardListsAHundredAndKeepsEachAccountsBest) {
     EXPECT_EQ(board["all_rank_list"].size(), 100u);
     EXPECT_EQ(board["all_rank_list"]["1"]["survival_days"], 101);
     EXPECT_EQ(board["all_rank_owner_data"]["rank"], -1);
+}
+
+TEST_F(LocalAccounts, ServeOnlyTheirOwnGameAndListNoOneElsesUserid) {
+    const std::string save = R"({"method":"SaveGameData","data":{"userid":"a","game_data":"{}","survival_days":2}})";
+    for (const std::string& key :
+         {std::string(), accounts.Key().substr(1), accounts.Key() + "0", std::string(32, '0')}) {
+        EXPECT_EQ(Post(save, key).status, 403) << key;
+    }
+    EXPECT_EQ(Post(R"({"method":"Login","data":{"userid":"a"}})", accounts.Key() + "\n").status, 403);
+    Ask("SaveGameData", {{"userid", "b"}, {"game_data", "{}"}, {"survival_days", 1}});
+    EXPECT_EQ(Ask("GetSurvivalDaysRankList", {{"userid", ""}})["all_rank_list"].size(), 1u) << "a saved nothing";
+
+    Ask("SaveGameData", {{"userid", "a"}, {"game_data", "{}"}, {"survival_days", 2}});
+    const auto userids = [](const json& board) {
+        std::vector<std::string> named;
+        for (const auto& [place, row] : board["all_rank_list"].items()) named.push_back(row["userid"]);
+        return named;
+    };
+    for (const char* method : {"GetSurvivalDaysRankList", "GetAreaSurvivalDaysRankList"}) {
+        const json guests = Ask(method, {{"userid", ""}, {"area", 0}});
+        EXPECT_THAT(userids(guests), testing::ElementsAre("", "")) << method;
+        EXPECT_EQ(guests["all_rank_owner_data"]["userid"], "") << method;
+        const json owners = Ask(method, {{"userid", "b"}, {"area", 0}});
+        EXPECT_THAT(userids(owners), testing::ElementsAre("", "b")) << method;
+        EXPECT_EQ(owners["all_rank_owner_data"]["userid"], "b") << method;
+        EXPECT_EQ(owners["all_rank_owner_data"]["rank"], 2) << method;
+    }
+}
+
+TEST_F(LocalAccounts, AnswerAPlayerWhoAsksAgainForASpentCodeWithItsGiftsOnceMore) {
+    const auto redeem = [&](const char* userid, const char* code) {
+        return Ask("UseRedeemCode", {{"userid", userid}, {"redeem_code", code}});
+    };
+    const json first = redeem("a", "welcome");
+    EXPECT_EQ(first["error_code"], "OK");
+    EXPECT_EQ(first["drop_items"].size(), 2u);
+    const json again = redeem("a", "WELCOME");
+    EXPECT_EQ(again["error_code"], "Redeem Code Spent");
+    EXPECT_EQ(again["drop_items"], first["drop_items"]);
+    EXPECT_EQ(redeem("b", "WELCOME")["error_code"], "OK");
+    EXPECT_EQ(redeem("a", "NO SUCH CODE")["error_code"], "Redeem Code Invalid");
 }
 
 TEST(LocalStoreAccount, AnIdLeftForAllToReadIsTheOwnersAloneOnceTheGameStarts) {

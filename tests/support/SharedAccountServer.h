@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "playtest/TemporaryFolder.h"
 #include "stand_ins/account_server/AccountServer.h"
 
@@ -8,9 +10,14 @@ struct SharedAccountServer {
     static std::filesystem::path Assets() {
         return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets/stand_ins";
     }
-    std::string Url() const { return socket.Origin() + "/user"; }
+    std::string Url() const { return socket.Origin() + "/user?key=" + accounts.Key(); }
 
     TemporaryFolder folder;
     AccountServer accounts{folder.Path(), Assets(), {.ad_free_accounts = {"vip"}}};
-    LocalServer socket{[this](const auto& request) { return accounts.Answer(request); }};
+    // Each request is still served, but its reply goes missing, as after a kill or a broken connection.
+    std::atomic<bool> losesReplies = false;
+    LocalServer socket{[this](const auto& request) {
+        LocalServer::Response reply = accounts.Answer(request);
+        return losesReplies ? LocalServer::Response{.status = 502} : reply;
+    }};
 };

@@ -12,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "meta/rank/RankManager.h"
 #include "services/account/NetManager.h"
+#include "services/gifts/ActivateManager.h"
 #include "services/store/TapSDKBuilder.h"
 
 void LoginUI::Bind(Binder& binder) {
@@ -38,6 +39,7 @@ void LoginUI::Start() {
     AudioManager::Instance->PlayTitleMusic();
     Is_Free_Ads = Market().bIsVIP;
     LOGINMASK->SetActive(Saves().NeedsMakerLogin());
+    ActivateManager::AskAgainForPending();
     if (isLoggedIn) GamePlay::Instance->Next_Start();
 }
 

@@ -103,6 +103,19 @@ std::optional<int> LocalDataMgr::StoredInt(std::string_view key) const {
     return Prefs().GetInt(key);
 }
 
+void LocalDataMgr::WithNextSaveText(std::string_view key, std::optional<std::string> text) {
+    heldTexts_.insert_or_assign(std::string(key), text);
+    otherWrites_.emplace_back([key = std::string(key), text = std::move(text)] {
+        text ? Prefs().SetString(key, *text) : Prefs().DeleteKey(key);
+    });
+}
+
+std::optional<std::string> LocalDataMgr::StoredText(std::string_view key) const {
+    if (const auto held = heldTexts_.find(key); held != heldTexts_.end()) return held->second;
+    if (!Prefs().HasKey(key)) return std::nullopt;
+    return Prefs().GetString(key);
+}
+
 bool LocalDataMgr::Save_locality_Data() {
     return Store(StoredForm());
 }

@@ -56,6 +56,9 @@ public:
     // what it records (a spent revive, a paid share) until the game ends.
     void WithNextSave(std::string_view key, std::optional<int> value);
     std::optional<int> StoredInt(std::string_view key) const;
+    // The same for a text key.
+    void WithNextSaveText(std::string_view key, std::optional<std::string> text);
+    std::optional<std::string> StoredText(std::string_view key) const;
     // The main record as it is stored, and as it is sent for the online save.
     std::string MarketJson() const;
 
@@ -104,7 +107,8 @@ private:
     std::vector<std::string_view> unreadable_;  // keys whose texts are backed up by the save that replaces them
     std::vector<std::function<void()>> otherWrites_;
     std::map<std::string, std::optional<int>, std::less<>> held_;  // the keys set or deleted by WithNextSave
-    Texts stored_;                                                 // what the last successful save wrote
+    std::map<std::string, std::optional<std::string>, std::less<>> heldTexts_;  // and by WithNextSaveText
+    Texts stored_;                                                              // what the last successful save wrote
     std::int64_t lastSaveStep_ = 0;  // the real step of the last save, or of the last look that found nothing new
     bool damaged_ = false;
     bool mainRecordLost_ = false;  // the main record was unreadable, and the online save has not been considered since

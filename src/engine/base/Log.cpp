@@ -24,6 +24,7 @@ struct State {
     std::unique_ptr<spdlog::logger> file;
     std::deque<Line> recent;
     std::vector<std::string> errors;
+    std::vector<std::pair<std::string, std::string>> concealed;  // each secret, and how it is shown
     bool echo = false;
 };
 
@@ -40,6 +41,16 @@ spdlog::level::level_enum FileLevel(Level level) {
 bool IsControl(char32_t character) {
     // C0, DEL and C1, and the two separators that some viewers break lines at.
     return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
+}
+
+std::string Concealed(std::string_view text, const State& log) {
+    std::string line(text);
+    for (const auto& [secret, shown] : log.concealed) {
+        for (size_t at = line.find(secret); at != line.npos; at = line.find(secret, at + shown.size())) {
+            line.replace(at, secret.size(), shown);
+        }
+    }
+    return line;
 }
 
 }  // namespace
@@ -110,9 +121,24 @@ void EchoProblems(bool echo) {
     TheLog().echo = echo;
 }
 
-void Write(Level level, std::string_view text) {
+void Conceal(std::string_view secret) {
+    if (secret.size() < kShortestConcealed) return;
     State& log = TheLog();
     const std::lock_guard lock(log.mutex);
+    const auto isKnown = [&](const auto& concealed) { return concealed.first == secret; };
+    if (std::ranges::none_of(log.concealed, isKnown)) {
+        const std::u32string characters = DecodeUtf8(secret);
+        const auto end =
+            std::u32string_view(characters).substr(characters.size() - std::min<size_t>(4, characters.size()));
+        log.concealed.emplace_back(secret, "…" + EncodeUtf8(end));
+    }
+}
+
+void Write(Level level, std::string_view given) {
+    State& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    const std::string masked = log.concealed.empty() ? std::string() : Concealed(given, log);
+    const std::string_view text = log.concealed.empty() ? given : masked;
     if (log.file) log.file->log(FileLevel(level), spdlog::string_view_t(text.data(), text.size()));
     if (log.echo && level != Level::Info) {
         fmt::print(stderr, "{}: {}\n", level == Level::Error ? "error" : "warning", text);

@@ -26,6 +26,12 @@ void EchoProblems(bool echo);
 // The game's own text, as it is; Info, Warning and Error are the way for anything that holds a value.
 void Write(Level level, std::string_view text);
 
+// From now on, for the rest of the process, every line shows `secret` only as "…" and its last four characters: for a
+// credential that the game cannot help but meet in what it logs, such as the player's userid in every request to the
+// account server. A text shorter than kShortestConcealed is left alone, since masking it would garble the log.
+void Conceal(std::string_view secret);
+inline constexpr size_t kShortestConcealed = 8;
+
 // The last few hundred lines, oldest first.
 std::vector<Line> Recent();
 // The error lines since the last call. Tools and tests fail on those they did not expect.

@@ -55,9 +55,11 @@ void RankManager::Rename(const std::string& name) {
     }
 }
 
-// The place alone can mislead: players share places, and a district's board counts its own.
+// A server names the userid in the player's own rows alone, so a row without one is somebody else's. The place is
+// the last resort, and can mislead: players share places, and a district's board counts its own.
 bool RankManager::IsThePlayer(const RankLidtData& row) const {
-    return row.userid.empty() ? PlayData.rank > 0 && row.rank == PlayData.rank : row.userid == PlayData.userid;
+    if (!PlayData.userid.empty()) return row.userid == PlayData.userid;
+    return PlayData.rank > 0 && row.rank == PlayData.rank;
 }
 
 bool RankManager::Is_The_Second_Detectio() {

@@ -31,18 +31,22 @@ void NetManager::Awake() {
     Instance = this;
     _url = Game::Current().Own<BuildSettings>().account_url;
     UserId = Game::Current().Prefs().GetString(kServerUserIdKey);
+    Log::Conceal(UserId);
     Log::Info("{}", UserId);
 }
 
+// The reply names the account, in the server's own words, so it is not logged.
 void NetManager::Login(const std::string& ID, Handler callback) {
+    Log::Conceal(ID);
     Log::Info("{}", UserId);
-    PostMsg(ToJson(PostLogin{"Login", {.userid = ID}}), std::move(callback));
+    PostMsg(ToJson(PostLogin{"Login", {.userid = ID}}), std::move(callback), Logged::RequestOnly);
 }
 
 void NetManager::TapLogin(const std::string& strTapBack, Handler callback, const std::string& UserID) {
+    Log::Conceal(UserID);
     Log::Info("{}", UserID);
     const PostLogin request{"Login", {.userid = UserID, .taptap_accesstoken = strTapBack}};
-    PostMsg(ToJson(request), std::move(callback), true);
+    PostMsg(ToJson(request), std::move(callback), Logged::Nothing);
 }
 
 void NetManager::SaveGameDate(Handler callback) {
@@ -92,14 +96,17 @@ void NetManager::GetServerTime(Handler callback) {
 void NetManager::SetUseId(const std::string& ID) {
     Preferences& prefs = Game::Current().Prefs();
     if (prefs.HasKey(kServerUserIdKey)) return;
+    Log::Conceal(ID);
     UserId = ID;
     prefs.SetString(kServerUserIdKey, ID);
 }
 
-void NetManager::PostMsg(std::string msg, Handler callback, bool carriesToken) {
-    const Secrecy secrecy = carriesToken ? Secrecy::Secret : Secrecy::Open;
+void NetManager::PostMsg(std::string msg, Handler callback, Logged logged) {
+    const Secrecy secrecy = logged == Logged::Everything ? Secrecy::Open : Secrecy::Secret;
+    const bool carriesToken = logged == Logged::Nothing;
     if (!carriesToken) Log::Info("msg:{}", msg);
-    Log::Info("发送 URL：{}", Loggable(_url));
+    // The stand-in's key rides in the query.
+    Log::Info("发送 URL：{}", Loggable(std::string_view(_url).substr(0, _url.find('?'))));
     if (!carriesToken) Log::Info("发送内容：{}", msg);
 
     HttpRequest request{.url = _url, .body = std::move(msg), .headers = {kJsonContentType}};

@@ -35,7 +35,9 @@ public:
     const std::string& GetUseId() const { return UserId; }
 
 private:
-    void PostMsg(std::string msg, Handler callback, bool carriesToken = false);
+    // What of the exchange goes into the log. The player's userid, in every request, shows only as its end.
+    enum class Logged { Everything, RequestOnly, Nothing };
+    void PostMsg(std::string msg, Handler callback, Logged logged = Logged::Everything);
 
     std::string _url;
     std::string UserId;

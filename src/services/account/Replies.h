@@ -15,6 +15,9 @@ inline constexpr const char* kOk = "OK";
 inline constexpr const char* kNameViolation = "Name Violation";
 inline constexpr const char* kNameRepeat = "Name Repeat";
 inline constexpr const char* kCodeInvalid = "Redeem Code Invalid";
+// The stand-in's answer to a player who asks again for a code that they have spent: its gifts once more, which the game
+// takes only when it never had the first answer.
+inline constexpr const char* kCodeSpent = "Redeem Code Spent";
 
 inline bool IsError(const std::string& code) {
     return !code.empty() && code != kOk;

@@ -12,6 +12,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/scene/Node.h"
 #include "services/Exchange.h"
+#include "services/account/NetManager.h"
 #include "services/account/Replies.h"
 #include "services/gifts/ActivateDroupView.h"
 #include "services/gifts/ActivateView.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kStaffGift = 100;
+constexpr std::string_view kPendingCodeKey = "GiftCode_Pending";
 
 void Skip(const UseRedeemCodeDataItem& gift) {
     Log::Warning("A gift is skipped: {:.200}", ToJson(gift));
@@ -61,15 +63,41 @@ void GrantGoods(const UseRedeemCodeDataItem& gift, Node& list, std::string& tip)
 
 }  // namespace
 
-void ActivateManager::UseRedeemCodeMsg(const std::string& reply) {
+void ActivateManager::Redeem(const std::string& code) {
+    const bool retry = Saves().StoredText(kPendingCodeKey) == code;
+    Saves().WithNextSaveText(kPendingCodeKey, code);
+    // Asked all the same when the disk takes nothing: the mark then holds for the session.
+    Saves().Save_locality_Data();
+    Ask(code, retry);
+}
+
+void ActivateManager::AskAgainForPending() {
+    if (const auto code = Saves().StoredText(kPendingCodeKey)) Ask(*code, true);
+}
+
+void ActivateManager::Ask(const std::string& code, bool retry) {
+    NetManager::Instance->UseRedeemCode(
+        code, [code, retry](const std::string& reply) { UseRedeemCodeMsg(code, retry, reply); });
+}
+
+void ActivateManager::UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply) {
     const auto answer = ReadReply<UseRedeemCodeMsgData>(reply);
+    // The code stays pending, to be asked about again.
     if (!answer || !answer->data) return;
 
     const auto& [errorCode, gifts] = *answer->data;
     Log::Info("{}", errorCode);
-    const bool refused = errorCode == ErrorCode::kCodeInvalid || (ErrorCode::IsError(errorCode) && gifts.empty());
-    ActivateView::Instance->Txt_Content->SetActive(refused);
-    if (refused) return;
+    // Only the first answer to an ask is taken, and a code spent before pays again only when its answer never came.
+    const bool pending = Saves().StoredText(kPendingCodeKey) == code;
+    const bool spent = errorCode == ErrorCode::kCodeSpent && !retry;
+    const bool refused =
+        !pending || spent || errorCode == ErrorCode::kCodeInvalid || (ErrorCode::IsError(errorCode) && gifts.empty());
+    if (pending) Saves().WithNextSaveText(kPendingCodeKey, std::nullopt);
+    if (ActivateView::Instance) ActivateView::Instance->Txt_Content->SetActive(refused);
+    if (refused) {
+        if (pending) Saves().Save_locality_Data();
+        return;
+    }
 
     ActivateDroupView::Instance->SetActive(true);
     Log::Info("{}", ToJson(gifts));
@@ -84,5 +112,6 @@ void ActivateManager::Activate_Item(const std::vector<UseRedeemCodeDataItem>& li
         ParseNumber<int>(gift.type) == kStaffGift ? GrantStaff(gift, rows) : GrantGoods(gift, rows, tip);
     }
     TipsManager::Tip(tip, EM_TipColor::white);
+    // With the pending code's mark, in one transaction.
     Saves().Save_locality_Data();
 }

@@ -7,13 +7,21 @@
 
 struct UseRedeemCodeDataItem;
 
-// Grants what the server gives for a gift code. Which codes are used up is the server's business alone.
+// Grants what the server gives for a gift code. Which codes are used up is the server's business; the game keeps only
+// the code that it has asked about and has no answer for yet. The server may spend the code before a kill or a lost
+// reply keeps its answer from the game, so the code is stored before the question, asked about again at the next start,
+// and cleared by the same save that credits its gifts.
 class ActivateManager : public Singleton<ActivateManager> {
 public:
-    static void UseRedeemCodeMsg(const std::string& reply);
+    static void Redeem(const std::string& code);
+    // For a code whose answer the game never had.
+    static void AskAgainForPending();
+    // `retry`: the code was already pending when it was asked about.
+    static void UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply);
 
     std::string ActivateStr;  // the code last typed
 
 private:
+    static void Ask(const std::string& code, bool retry);
     static void Activate_Item(const std::vector<UseRedeemCodeDataItem>& list);
 };

@@ -3,7 +3,6 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
-#include "services/account/NetManager.h"
 #include "services/gifts/ActivateManager.h"
 
 void ActivateView::Bind(Binder& binder) {
@@ -27,5 +26,5 @@ void ActivateView::Input_Number_Text(const std::string& text) {
 }
 
 void ActivateView::OnClick_OK() {
-    NetManager::Instance->UseRedeemCode(ActivateManager::Instance().ActivateStr, &ActivateManager::UseRedeemCodeMsg);
+    ActivateManager::Redeem(ActivateManager::Instance().ActivateStr);
 }

@@ -22,14 +22,22 @@ constexpr std::string_view kMakerUserIdKey = "MakerUserID";
 
 }  // namespace
 
+// The id is the only credential that the account server asks for, so the log shows no more of it than its end.
 std::string LocalDataMgr::Get_TapID() {
     Game& game = Game::Current();
-    if (game.Prefs().HasKey(kStoreUserIdKey)) return game.Prefs().GetString(kStoreUserIdKey);
-    Log::Info("TapID is Null");
-    return Data().bIsNoSDK ? game.Own<BuildSettings>().test_account_id : "";
+    std::string id;
+    if (game.Prefs().HasKey(kStoreUserIdKey)) {
+        id = game.Prefs().GetString(kStoreUserIdKey);
+    } else {
+        Log::Info("TapID is Null");
+        if (Data().bIsNoSDK) id = game.Own<BuildSettings>().test_account_id;
+    }
+    Log::Conceal(id);
+    return id;
 }
 
 void LocalDataMgr::Login_Data_UserId(std::string_view userId) {
+    Log::Conceal(userId);
     if (!userId.empty()) Game::Current().Prefs().SetString(kStoreUserIdKey, userId);
 }
 

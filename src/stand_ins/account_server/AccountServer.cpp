@@ -10,11 +10,13 @@
 #include "engine/data/Json.h"
 #include "services/account/Requests.h"
 #include "stand_ins/Files.h"
+#include "stand_ins/RandomHex.h"
 
 namespace {
 
 constexpr size_t kLongestName = 10;
 constexpr size_t kLongestUserId = 64;
+constexpr size_t kKeyLength = 32;
 
 struct Envelope {
     std::string method;
@@ -40,6 +42,14 @@ int CheckedArea(int area) {
     return area;
 }
 
+// Takes as long whatever the texts, so that the time of a refusal tells nothing of the key.
+bool SameKey(std::string_view given, std::string_view key) {
+    unsigned difference = given.size() ^ key.size();
+    for (size_t i = 0; i < key.size(); ++i)
+        difference |= static_cast<unsigned char>(i < given.size() ? given[i] : 0) ^ static_cast<unsigned char>(key[i]);
+    return difference == 0;
+}
+
 std::string UpperCase(std::string text) {
     for (char& letter : text) {
         if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
@@ -51,7 +61,7 @@ std::string UpperCase(std::string text) {
 
 AccountServer::AccountServer(std::filesystem::path dataDir, const std::filesystem::path& assetDir,
                              StandInSettings settings)
-    : dataDir_(std::move(dataDir)), settings_(std::move(settings)) {
+    : dataDir_(std::move(dataDir)), settings_(std::move(settings)), key_(RandomHex(kKeyLength)) {
     const auto file = assetDir / "AccountServer.json";
     try {
         rules_ = FromJson<Rules>(ReadWholeFile(file));
@@ -65,6 +75,8 @@ LocalServer::Response AccountServer::Answer(const LocalServer::Request& request)
     if (request.method != "POST" || !request.contentType.starts_with("application/json")) {
         return Failed(400, "expected a POST of JSON");
     }
+    const auto key = request.query.find("key");
+    if (!SameKey(key == request.query.end() ? "" : key->second, key_)) return Failed(403, "not the player's game");
     try {
         return {.body = Dispatch(request.body)};
     } catch (const DataError& error) {
@@ -164,10 +176,10 @@ std::string AccountServer::GetAreaSurvivalDaysRankList(const std::string& body) 
 std::string AccountServer::UseRedeemCode(const std::string& body) {
     const auto [userid, typed] = Admit<PUseRedeemCodeData>(body);
     const auto code = rules_.gift_codes.find(UpperCase(typed));
-    if (code == rules_.gift_codes.end() || !Store().Redeem(userid, code->first)) {
-        return Answered(UseRedeemCodeDataObject{}, ErrorCode::kCodeInvalid);
-    }
-    return Answered(UseRedeemCodeDataObject{.drop_items = code->second});
+    if (code == rules_.gift_codes.end()) return Answered(UseRedeemCodeDataObject{}, ErrorCode::kCodeInvalid);
+    // The game may have been stopped before it took the first answer, so a second one gives the same gifts again.
+    const char* spent = Store().Redeem(userid, code->first) ? ErrorCode::kOk : ErrorCode::kCodeSpent;
+    return Answered(UseRedeemCodeDataObject{.drop_items = code->second}, spent);
 }
 
 std::string AccountServer::AddGameOverLog(const std::string& body) {

@@ -9,9 +9,15 @@
 #include "stand_ins/account_server/AccountStore.h"
 
 // The game's account server. It answers a bad request with 400 and a failed read or write with 500.
+//
+// Any program on the machine can reach its port, and a userid is no secret: the boards list the players. So it serves
+// only the game that started it, whose requests carry Key() in the query as "key". The key is made afresh for each run
+// and is held nowhere but in the game's memory.
 class AccountServer {
 public:
     AccountServer(std::filesystem::path dataDir, const std::filesystem::path& assetDir, StandInSettings settings);
+
+    const std::string& Key() const { return key_; }
 
     LocalServer::Response Answer(const LocalServer::Request& request);
 
@@ -45,5 +51,6 @@ private:
     std::filesystem::path dataDir_;
     StandInSettings settings_;
     Rules rules_;
+    std::string key_;
     std::optional<AccountStore> store_;  // opened by the first request, so that starting the game costs nothing
 };

@@ -70,9 +70,11 @@ RGetSurvivalDaysRankListData AccountStore::Players(std::string_view userid, std:
              "SELECT name, area, days, userid FROM accounts WHERE ?1 < 0 OR area = ?1 ORDER BY days DESC, id",
              {area.value_or(-1)})) {
         const bool listed = ++place <= kListedPlaces;
-        const RankLidtData player{row[0], Number(row[1]), listed ? place : -1, Number(row[2]), row[3]};
+        // Only the asker's own row names its userid: the board is no list of whom to act as.
+        const bool own = !userid.empty() && row[3] == userid;
+        const RankLidtData player{row[0], Number(row[1]), listed ? place : -1, Number(row[2]), own ? row[3] : ""};
         if (listed) board.all_rank_list[std::to_string(place)] = player;
-        if (player.userid == userid) board.all_rank_owner_data = player;
+        if (own) board.all_rank_owner_data = player;
     }
     return board;
 }

@@ -26,7 +26,7 @@ public:
     bool Redeem(std::string_view userid, std::string_view code);
     void AddLog(std::string_view userid, std::string_view kind, int result);
 
-    // The first hundred players, of one district or of all, and the asker's own row.
+    // The first hundred players, of one district or of all, and the asker's own row. No other row names its userid.
     RGetSurvivalDaysRankListData Players(std::string_view userid, std::optional<int> area);
     // By the days of all their players together.
     DistrictBoard Districts();

@@ -39,7 +39,11 @@ spdlog::level::level_enum FileLevel(Level level) {
 
 bool IsControl(char32_t character) {
     // C0, DEL and C1, and the two separators that some viewers break lines at.
-    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029) {
+        return true;
+    }
+    // The embeddings, overrides and isolates, which make a viewer show a line's text in an order of their choosing.
+    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
 }
 
 }  // namespace

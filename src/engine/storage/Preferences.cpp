@@ -160,11 +160,12 @@ std::unique_ptr<Database> Preferences::Open() {
     return Open();
 }
 
-// SQLite is handed regular files alone: it would wait for ever on a pipe, and a link may lead anywhere, even back to
-// itself. Only the database holds the save, so an odd file beside it is set aside alone and nothing is lost.
+// SQLite is handed regular files alone, or links to them: it would wait for ever on a pipe, and a link may lead
+// nowhere or back to itself. Only the database holds the save, so an odd file beside it is set aside alone and nothing
+// is lost.
 bool Preferences::ClearTheWay() {
     for (const char* suffix : kCompanions) {
-        const fs::path companion = Companion(file_, suffix);
+        const fs::path companion = Companion(Stored(), suffix);
         if (PrivateFiles::IsOdd(companion) && !SetAside(companion, false)) return false;
         // SQLite makes them with the database's mode, and a database that was read-only once would keep them so.
         PrivateFiles::Reclaim(companion);
@@ -190,12 +191,19 @@ bool Preferences::Writable() {
     return writable_;
 }
 
+fs::path Preferences::Stored() const {
+    std::error_code odd;
+    fs::path target = fs::canonical(file_, odd);
+    return odd ? file_ : target;
+}
+
 bool Preferences::IsReadOnly() const {
-    if (access(file_.parent_path().c_str(), W_OK) != 0) return true;
+    const fs::path stored = Stored();
+    if (access(file_.parent_path().c_str(), W_OK) != 0 || access(stored.parent_path().c_str(), W_OK) != 0) return true;
     // SQLite writes the files beside the database whenever it writes the database, and another user's stay theirs.
     const auto unwritable = [](const fs::path& file) { return access(file.c_str(), W_OK) != 0 && errno != ENOENT; };
-    return unwritable(file_) ||
-           std::ranges::any_of(kCompanions, [&](const char* suffix) { return unwritable(Companion(file_, suffix)); });
+    return unwritable(stored) ||
+           std::ranges::any_of(kCompanions, [&](const char* suffix) { return unwritable(Companion(stored, suffix)); });
 }
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {

@@ -31,7 +31,8 @@ public:
     // Everything that `writes` sets or deletes is stored together or not at all. An inner transaction joins the outer.
     bool Transaction(const std::function<void()>& writes);
 
-    // The database could not be opened, or was no regular file, so it was renamed and an empty one took its place.
+    // The database could not be opened, or was no regular file nor a link to one, so it was renamed and an empty one
+    // took its place.
     bool WasSetAside() const { return wasSetAside_; }
     // Nothing can be stored at all: the folder or the database takes no writes from this user. A full disk is not read
     // only: its writes fail until there is room again.
@@ -42,6 +43,8 @@ private:
 
     std::unique_ptr<Database> Open();
     bool ClearTheWay();
+    // The file that holds the save, which a link in the folder may lead to. SQLite keeps its own files beside it.
+    std::filesystem::path Stored() const;
     // Opens the database again for writing if it was opened for reading alone.
     bool Writable();
     std::optional<std::string> Find(std::string_view key) const;

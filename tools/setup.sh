@@ -7,7 +7,7 @@ game_packages=(
     libcurl4-openssl-dev libssl-dev libcpp-httplib-dev zlib1g-dev libbrotli-dev libfmt-dev libspdlog-dev libcli11-dev
     libglm-dev
 )
-test_packages=(libgtest-dev libgmock-dev clang-format)
+test_packages=(libgtest-dev libgmock-dev clang-format sqlite3)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

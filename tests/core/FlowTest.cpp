@@ -8,6 +8,7 @@
 #include "core/save/Warehouse.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/DamagedDisk.h"
+#include "support/ForeignLock.h"
 #include "support/FullDisk.h"
 #include "support/PlayTest.h"
 #include "support/ReadOnlyFolder.h"
@@ -91,6 +92,18 @@ TEST_F(Flow, ThePlayerHearsOnceOfADamagedSaveAndOfAFailedOne) {
     const FullDisk fullDisk;
     Saves().Save_locality_Data();
     play->Expect("存档失败，请检查存储空间");
+}
+
+TEST_F(Flow, ALockThatAnotherProgramHoldsIsReportedAsThatAndTheNextSavePointStoresTheDay) {
+    Enter();
+    {
+        const ForeignLock lock(play->DataDir() / "preferences.db");
+        EXPECT_FALSE(Saves().Save_locality_Data());
+        play->Expect("另一个程序正在使用存档");
+        play->Wait(5.5f);
+    }
+    play->Wait(5);
+    EXPECT_EQ(StoredClock(), Market().WorldTiem);
 }
 
 TEST_F(Flow, StartedOnAFullDiskTheGameSavesAgainAtTheNextSavePointOnceThereIsRoom) {

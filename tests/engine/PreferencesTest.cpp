@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/DamagedDisk.h"
+#include "support/ForeignLock.h"
 #include "support/FullDisk.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -75,6 +77,27 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndChangesNothing) {
                  std::logic_error);
     EXPECT_EQ(prefs.GetInt("coins"), 1);
     EXPECT_TRUE(prefs.SetInt("coins", 4));
+}
+
+TEST_F(PreferencesTest, ALockThatAnotherProgramHoldsFailsAWriteAtOnceAndIsToldFromAFullDisk) {
+    Preferences prefs(folder.Path());
+    prefs.SetInt("coins", 1);
+    {
+        const ForeignLock lock(folder.Path() / "preferences.db");
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_FALSE(prefs.Transaction([&] { prefs.SetInt("coins", 2); }));
+        EXPECT_FALSE(prefs.SetInt("coins", 3));
+        // Not a frame's worth of waiting for both.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(16));
+        EXPECT_TRUE(prefs.WasLockedOut());
+        EXPECT_FALSE(prefs.IsReadOnly());
+        EXPECT_EQ(prefs.GetInt("coins"), 1);
+    }
+    EXPECT_TRUE(prefs.SetInt("coins", 4));
+    EXPECT_FALSE(prefs.WasLockedOut());
+    const FullDisk fullDisk;
+    EXPECT_FALSE(prefs.SetInt("coins", 5));
+    EXPECT_FALSE(prefs.WasLockedOut());
 }
 
 TEST_F(PreferencesTest, AFullDiskAtStartStillShowsTheSaveAndTakesWritesOnceThereIsRoom) {

@@ -248,10 +248,12 @@ bool Preferences::Write(const std::function<void()>& statement) {
     if (!inTransaction_) Writable();
     try {
         statement();
+        lockedOut_ = false;
         return true;
     } catch (const DatabaseError& error) {
         Log::Warning("The preferences could not be written: {}", error.what());
         transactionFailed_ = inTransaction_;
+        lockedOut_ = error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED;
         return false;
     }
 }

@@ -37,6 +37,8 @@ public:
     // Nothing can be stored at all: the folder or the database takes no writes from this user. A full disk is not read
     // only: its writes fail until there is room again.
     bool IsReadOnly() const;
+    // The last write failed because another program held the database's lock, and the next one may well succeed.
+    bool WasLockedOut() const { return lockedOut_; }
 
 private:
     class FolderLock;
@@ -53,5 +55,6 @@ private:
     std::unique_ptr<FolderLock> lock_;
     std::filesystem::path file_;
     std::unique_ptr<Database> database_;
-    bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false;
+    bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false,
+         lockedOut_ = false;
 };

@@ -21,3 +21,16 @@ TEST(Desktop, ALinkFailsWhenItsOpenerIsMissingOrGivesUp) {
         EXPECT_FALSE(desktop.OpenUrl("file:///etc/passwd", [] { FAIL() << "a refused link is no failed one"; }));
     }
 }
+
+TEST(Desktop, AFileLinkMayNameOnlyAFileAmongTheGamesOwn) {
+    Desktop desktop;
+    EXPECT_FALSE(desktop.OpenUrl(FileUrl("/etc/passwd")));
+    desktop.shippedFiles = "/usr/share";
+    for (const char* elsewhere : {"file:///usr/share/../../etc/passwd", "file:///usr/%2e%2e/etc/passwd",
+                                  "file:///usr/share", "file:///usr/share/no-such-file"}) {
+        EXPECT_FALSE(desktop.OpenUrl(elsewhere)) << elsewhere;
+    }
+    desktop.shippedFiles = "/etc";
+    EXPECT_TRUE(desktop.OpenUrl(FileUrl("/etc/passwd")));
+    EXPECT_EQ(FileUrl("/a b/货.html"), "file:///a%20b/%E8%B4%A7.html");
+}

@@ -1,3 +1,9 @@
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/audio/AudioManager.h"
 #include "core/audio/MusicHelper.h"
 #include "core/flow/GameTotalCtr.h"
@@ -104,6 +110,29 @@ TEST_F(Flow, ALockThatAnotherProgramHoldsIsReportedAsThatAndTheNextSavePointStor
     }
     play->Wait(5);
     EXPECT_EQ(StoredClock(), Market().WorldTiem);
+}
+
+TEST_F(Flow, EveryFileThatTheGameHoldsOpenIsClosedOnExec) {
+    // The files that the test runner gave the test are not the game's.
+    const auto inheritable = [] {
+        std::map<int, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename());
+            struct stat status {};
+            if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) continue;
+            std::error_code gone;
+            if (!(fcntl(descriptor, F_GETFD) & FD_CLOEXEC)) files[descriptor] = read_symlink(entry.path(), gone);
+        }
+        return files;
+    };
+    const auto before = inheritable();
+    Enter();
+    play->Wait(6);  // a save point, the log and the stand-ins' files
+    std::vector<std::string> inherited;
+    for (const auto& [descriptor, file] : inheritable()) {
+        if (!before.contains(descriptor)) inherited.push_back(file);
+    }
+    EXPECT_THAT(inherited, testing::IsEmpty());
 }
 
 TEST_F(Flow, StartedOnAFullDiskTheGameSavesAgainAtTheNextSavePointOnceThereIsRoom) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -92,6 +93,10 @@ void Open(const std::filesystem::path& folder) {
         spdlog::file_event_handlers handlers;
         handlers.before_open = [](const spdlog::filename_t& file) {
             if (!PrivateFiles::Prepare(file)) throw spdlog::spdlog_ex(file + " is no regular file");
+        };
+        // spdlog opens it without O_CLOEXEC. A program started in between gets only the standard streams anyway.
+        handlers.after_open = [](const spdlog::filename_t&, std::FILE* file) {
+            fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
         };
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "game.log", kFileBytes, kOlderFiles,
                                                                            false, handlers);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -65,7 +66,13 @@ bool Desktop::OpenUrl(const std::string& url, std::function<void()> failed) {
     std::string program = opener, link = url;
     char* arguments[] = {program.data(), link.data(), nullptr};
     pid_t process = 0;
-    if (posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return fail();
+    // With the standard streams alone: whatever else the game holds open, the browser is given none of it.
+    posix_spawn_file_actions_t streamsAlone;
+    posix_spawn_file_actions_init(&streamsAlone);
+    posix_spawn_file_actions_addclosefrom_np(&streamsAlone, STDERR_FILENO + 1);
+    const int refused = posix_spawnp(&process, program.c_str(), &streamsAlone, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&streamsAlone);
+    if (refused != 0) return fail();
     started_.push_back({process, std::move(failed)});
     return true;
 }

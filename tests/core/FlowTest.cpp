@@ -175,7 +175,8 @@ TEST_F(Flow, AFolderThatTakesNoWritesSaysSoBeforeAnyGameBegins) {
             {
                 TakeWritesFrom(folder->Path());
                 Launch(InFolder(folder->Path()));
-                play->Expect("不能写入，这次游戏的进度都不会保存");
+                play->Expect("存档文件夹 " + folder->Path().string() +
+                             " 或其中的文件不能写入，这次游戏的进度都不会保存");
                 play->Tap("ReadOnlyNotice/Btn_Close");
                 if (folder == &saved) {
                     play->Tap("BtnLogin");

@@ -187,7 +187,9 @@ GameWindow::GameWindow(const std::string& title) : display_(std::make_unique<Dis
     const QuietStderr quiet;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!OpenVideo()) throw FatalError("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    if (!OpenVideo()) {
+        throw FatalError("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)", Fault::Other);
+    }
 
     SDL_Rect usable{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -196,7 +198,9 @@ GameWindow::GameWindow(const std::string& title) : display_(std::make_unique<Dis
                                             static_cast<int>(size.x), static_cast<int>(size.y),
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (display_->window) display_->renderer.reset(SDL_CreateRenderer(display_->window.get(), -1, 0));
-    if (!display_->renderer) throw FatalError(std::string("the window cannot be opened: ") + SDL_GetError());
+    if (!display_->renderer) {
+        throw FatalError(std::string("the window cannot be opened: ") + SDL_GetError(), Fault::Other);
+    }
     SDL_SetWindowMinimumSize(display_->window.get(), 216, 440);
     // After the video, which puts handlers of SDL's own on two of them.
     HandleEndingSignals([](int) { endAsked = 1; });

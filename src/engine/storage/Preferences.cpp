@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/PrivateFiles.h"
@@ -114,15 +115,21 @@ void TightenSetAside(const fs::path& file) {
 class Preferences::FolderLock {
 public:
     explicit FolderLock(const fs::path& folder) {
-        PrivateFiles::MakeFolder(folder);
+        try {
+            PrivateFiles::MakeFolder(folder);
+        } catch (const std::runtime_error& error) {
+            throw FatalError(error.what(), Fault::FolderTakesNoWrites);
+        }
         descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor_ < 0) {
-            throw std::runtime_error(
-                fmt::format("The data folder {} cannot be opened: {}", folder.string(), std::strerror(errno)));
+            throw FatalError(
+                fmt::format("The data folder {} cannot be opened: {}", folder.string(), std::strerror(errno)),
+                Fault::FolderTakesNoWrites);
         }
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(descriptor_);
-            throw std::runtime_error("Another copy of the game is already running on " + folder.string() + ".");
+            throw FatalError("Another copy of the game is already running on " + folder.string() + ".",
+                             Fault::AnotherCopy);
         }
     }
     ~FolderLock() { close(descriptor_); }
@@ -198,12 +205,20 @@ fs::path Preferences::Stored() const {
 }
 
 bool Preferences::IsReadOnly() const {
+    return !ReadOnlyFolder().empty();
+}
+
+fs::path Preferences::ReadOnlyFolder() const {
     const fs::path stored = Stored();
-    if (access(file_.parent_path().c_str(), W_OK) != 0 || access(stored.parent_path().c_str(), W_OK) != 0) return true;
+    for (const fs::path& folder : {file_.parent_path(), stored.parent_path()}) {
+        if (access(folder.c_str(), W_OK) != 0) return folder;
+    }
     // SQLite writes the files beside the database whenever it writes the database, and another user's stay theirs.
     const auto unwritable = [](const fs::path& file) { return access(file.c_str(), W_OK) != 0 && errno != ENOENT; };
-    return unwritable(stored) ||
-           std::ranges::any_of(kCompanions, [&](const char* suffix) { return unwritable(Companion(stored, suffix)); });
+    const bool filesTakeNone = unwritable(stored) || std::ranges::any_of(kCompanions, [&](const char* suffix) {
+                                   return unwritable(Companion(stored, suffix));
+                               });
+    return filesTakeNone ? stored.parent_path() : fs::path();
 }
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {

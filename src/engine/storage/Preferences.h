@@ -14,7 +14,7 @@ class Database;
 // each later write, so that saving goes on once the disk has room again.
 class Preferences {
 public:
-    // Throws std::runtime_error when another copy of the game is using the folder, or there is no folder to be had.
+    // Throws FatalError when another copy of the game is using the folder, or there is no folder to be had.
     explicit Preferences(const std::filesystem::path& dataDir);
     ~Preferences();
 
@@ -37,6 +37,8 @@ public:
     // Nothing can be stored at all: the folder or the database takes no writes from this user. A full disk is not read
     // only: its writes fail until there is room again.
     bool IsReadOnly() const;
+    // The folder that takes no writes, or that holds a file of the database's that takes none; empty when all do.
+    std::filesystem::path ReadOnlyFolder() const;
     // The last write failed because another program held the database's lock, and the next one may well succeed.
     bool WasLockedOut() const { return lockedOut_; }
 

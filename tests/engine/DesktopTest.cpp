@@ -38,6 +38,7 @@ TEST(Desktop, AFileLinkMayNameOnlyAFileAmongTheGamesOwn) {
     }
     desktop.shippedFiles = "/etc";
     EXPECT_TRUE(desktop.OpenUrl(FileUrl("/etc/passwd")));
+    EXPECT_FALSE(desktop.OpenUrl("file:///etc/passwd%00.html"));
     EXPECT_EQ(FileUrl("/a b/货.html"), "file:///a%20b/%E8%B4%A7.html");
 }
 

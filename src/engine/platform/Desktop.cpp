@@ -26,6 +26,7 @@ bool NamesAFileIn(const fs::path& folder, std::string_view url) {
     for (size_t at = kFileScheme.size(); at < url.size(); ++at) {
         unsigned byte = 0;
         if (url[at] == '%' && at + 2 < url.size() && std::sscanf(url.data() + at + 1, "%2x", &byte) == 1) {
+            if (byte == 0) return false;
             path += static_cast<char>(byte);
             at += 2;
         } else {

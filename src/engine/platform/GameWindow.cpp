@@ -30,7 +30,7 @@ constexpr float kShareOfDisplay = 0.9f;
 class QuietStderr {
 public:
     QuietStderr() {
-        const int nowhere = open("/dev/null", O_WRONLY);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    int saved_ = dup(STDERR_FILENO);
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 // Whether a window could be shown: a display is named, and no driver that shows nothing was asked for.

@@ -12,7 +12,7 @@ find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libunibreak theoradec ogg)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 add_library(common_libraries INTERFACE)
 target_link_libraries(common_libraries INTERFACE
@@ -24,7 +24,7 @@ target_link_libraries(platform_libraries INTERFACE
     ${CSV_LIBRARY} ${CMAKE_DL_LIBS})
 
 add_library(stand_in_libraries INTERFACE)
-target_link_libraries(stand_in_libraries INTERFACE PkgConfig::httplib SQLite::SQLite3)
+target_link_libraries(stand_in_libraries INTERFACE PkgConfig::microhttpd SQLite::SQLite3)
 
 set(BODY_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc CACHE FILEPATH "Noto Sans CJK, regular")
 set(BOLD_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc CACHE FILEPATH "Noto Sans CJK, bold")

@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <climits>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
-#include <vector>
+#include <thread>
+#include <unordered_map>
 
-#include <arpa/inet.h>
-#include <httplib.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,194 +24,238 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kHost = "127.0.0.1";
 constexpr size_t kLargestRequest = 1 << 20;
-// Any process on the machine may connect, so no connection may keep the game's own waiting. Each has a worker of its
-// own. One that stays silent for a second is closed, and so is one that has not sent its whole request within a few
-// seconds, or not taken its whole reply within as many, however lively it is meanwhile: otherwise a trickle of a
-// byte now and then would hold a worker for as long as it liked.
-constexpr Clock::duration kPatience = std::chrono::seconds(1);
+// The request line and headers must fit in this, with room to read them.
+constexpr size_t kLargestHead = 32 << 10;
+// Any process on the machine may connect, so no connection may keep the game's own waiting. One that stays silent for
+// a second is closed, and so is one that has not sent its whole request within a few seconds, or not taken its whole
+// reply within as many, however lively it is meanwhile: otherwise a trickle of a byte now and then would keep its
+// place for as long as it liked.
+constexpr unsigned kPatienceSeconds = 1;
 constexpr Clock::duration kMostTime = std::chrono::seconds(3);
-// While nothing comes, a worker looks this often whether the server is stopping, so that quitting waits for no one.
+// While connections are open, this often the server looks for those whose time is up.
 constexpr Clock::duration kLookAgain = std::chrono::milliseconds(100);
-// Only beyond this many open connections does the next wait for a worker to be free.
-constexpr size_t kMostWorkers = 256;
+// Connections beyond this many, or beyond half the descriptors the process may open, are closed as soon as they come,
+// so that a crowd can neither queue ahead of the game's own nor take the descriptors its own files and requests need.
+constexpr rlim_t kMostConnections = 4096;
+// The library stops taking connections at its own limit, and leaves the rest waiting in the system's queue: its limit
+// is set this far above the cap, so that the server takes each of a burst and closes the surplus itself.
+constexpr unsigned kBeingRefused = 256;
 
-// One connection, whose reads and writes fail once its time is up.
-class TimedStream final : public httplib::Stream {
-public:
-    TimedStream(socket_t socket, const std::atomic<socket_t>& listening) : socket_(socket), listening_(listening) {}
+// Each connection takes a descriptor of the game's, and the usual soft limit of 1024 would be spent by a crowd long
+// before the cap: the soft limit is raised to the hard one, once, for the whole process.
+rlim_t DescriptorLimit() {
+    static const rlim_t limit = [] {
+        rlimit limits{};
+        if (getrlimit(RLIMIT_NOFILE, &limits) != 0) return rlim_t{1024};
+        const rlimit raised{.rlim_cur = limits.rlim_max, .rlim_max = limits.rlim_max};
+        if (limits.rlim_cur < limits.rlim_max && setrlimit(RLIMIT_NOFILE, &raised) == 0) return raised.rlim_cur;
+        return limits.rlim_cur;
+    }();
+    return limit;
+}
 
-    bool is_readable() const override { return begin_ < end_ || Await(POLLIN); }
-    bool is_writable() const override { return Await(POLLOUT); }
-
-    ssize_t read(char* into, size_t size) override {
-        if (begin_ == end_) {
-            if (!Await(POLLIN)) return -1;
-            const ssize_t got = Retrying([&] { return recv(socket_, buffer_.data(), buffer_.size(), 0); });
-            if (got <= 0) return got;
-            begin_ = 0;
-            end_ = static_cast<size_t>(got);
-        }
-        const size_t taken = std::min(size, end_ - begin_);
-        std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_), taken, into);
-        begin_ += taken;
-        return static_cast<ssize_t>(taken);
+MHD_Result Reply(MHD_Connection* connection, const LocalServer::Response& response) {
+    MHD_Response* reply = MHD_create_response_from_buffer(response.body.size(), const_cast<char*>(response.body.data()),
+                                                          MHD_RESPMEM_MUST_COPY);
+    if (reply == nullptr) return MHD_NO;
+    if (!response.contentType.empty()) {
+        MHD_add_response_header(reply, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
     }
+    // One request a connection, so that each has its own time.
+    MHD_add_response_header(reply, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(response.status), reply);
+    MHD_destroy_response(reply);
+    return queued;
+}
 
-    ssize_t write(const char* from, size_t size) override {
-        if (!Await(POLLOUT)) return -1;
-        return Retrying([&] { return send(socket_, from, size, MSG_NOSIGNAL); });
-    }
+std::map<std::string, std::string> QueryOf(MHD_Connection* connection) {
+    std::map<std::string, std::string> query;
+    MHD_get_connection_values(
+        connection, MHD_GET_ARGUMENT_KIND,
+        [](void* into, MHD_ValueKind, const char* key, const char* value) {
+            static_cast<std::map<std::string, std::string>*>(into)->emplace(key, value == nullptr ? "" : value);
+            return MHD_YES;
+        },
+        &query);
+    return query;
+}
 
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Name(getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Name(getsockname, ip, port); }
-    socket_t socket() const override { return socket_; }
+std::string HeaderOf(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value == nullptr ? "" : value;
+}
 
-private:
-    // Whether the socket is ready for `events` before the connection has been quiet too long or its time is up. The
-    // reply's time begins when the request has been read, so that waiting for an answer costs the client none.
-    bool Await(short events) const {
-        if (events == POLLOUT && !writing_) {
-            writing_ = true;
-            until_ = Clock::now() + kMostTime;
-        }
-        const Clock::time_point quietUntil = std::min(until_, Clock::now() + kPatience);
-        pollfd watched{.fd = socket_, .events = events, .revents = 0};
-        for (;;) {
-            const Clock::duration left = quietUntil - Clock::now();
-            if (left <= Clock::duration::zero()) return false;
-            const auto slice = std::chrono::ceil<std::chrono::milliseconds>(std::min(left, kLookAgain));
-            const int ready = poll(&watched, 1, static_cast<int>(slice.count()));
-            if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
-            if (listening_ == INVALID_SOCKET) return false;
-        }
-    }
-
-    template <class Call>
-    static ssize_t Retrying(Call call) {
-        ssize_t done = 0;
-        do {
-            done = call();
-        } while (done < 0 && errno == EINTR);
-        return done;
-    }
-
-    void Name(int (*get)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        if (get(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET) return;
-        std::array<char, INET_ADDRSTRLEN> text{};
-        if (inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) == nullptr) return;
-        ip = text.data();
-        port = ntohs(address.sin_port);
-    }
-
-    socket_t socket_;
-    const std::atomic<socket_t>& listening_;  // no longer a socket once the server stops
-    mutable Clock::time_point until_ = Clock::now() + kMostTime;
-    mutable bool writing_ = false;
-    std::array<char, 4096> buffer_{};
-    size_t begin_ = 0;
-    size_t end_ = 0;
-};
-
-// A thread for each connection, made as the connections come and kept for the next ones.
-class Workers : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> job) override {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (jobs_.size() > idle_ && threads_.size() < kMostWorkers) {
-            threads_.emplace_back([this] { Work(); });
-        } else {
-            wake_.notify_one();
-        }
-    }
-
-    void shutdown() override {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
-
-private:
-    void Work() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            ++idle_;
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            --idle_;
-            if (jobs_.empty()) return;
-            const std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
-    size_t idle_ = 0;
-    bool stopping_ = false;
-};
+bool AnnouncesTooMuch(MHD_Connection* connection) {
+    const std::string length = HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    size_t size = 0;
+    const auto [end, failed] = std::from_chars(length.data(), length.data() + length.size(), size);
+    return failed == std::errc::result_out_of_range || (failed == std::errc{} && size > kLargestRequest);
+}
 
 }  // namespace
 
-class LocalServer::Server final : public httplib::Server {
+// The library reads and writes every connection from the one thread that runs it here; between its turns that thread
+// closes the connections whose time is up.
+class LocalServer::Server {
 public:
-    // The system would keep only a few connections waiting to be taken, and turn the rest of a burst away to knock
-    // again a second later.
-    // Should the system refuse, the short queue stays, which still serves.
-    void TakeBursts() { static_cast<void>(::listen(svr_sock_, SOMAXCONN)); }
+    explicit Server(std::function<Response(const Request&)> answer) : answer_(std::move(answer)) {
+        cap_ = static_cast<size_t>(std::min(kMostConnections, DescriptorLimit() / 2));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        daemon_ = MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Handle, this,                         //
+                                   MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),               //
+                                   MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(cap_ + kBeingRefused),  //
+                                   MHD_OPTION_CONNECTION_TIMEOUT, kPatienceSeconds,                           //
+                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, kLargestHead,                          //
+                                   MHD_OPTION_LISTEN_BACKLOG_SIZE, static_cast<unsigned>(SOMAXCONN),          //
+                                   MHD_OPTION_NOTIFY_CONNECTION, &Notified, this,                             //
+                                   MHD_OPTION_URI_LOG_CALLBACK, &Began, this,                                 //
+                                   MHD_OPTION_END);
+        const MHD_DaemonInfo* bound =
+            daemon_ == nullptr ? nullptr : MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);
+        if (bound == nullptr || wake_ < 0) {
+            if (daemon_ != nullptr) MHD_stop_daemon(daemon_);
+            if (wake_ >= 0) close(wake_);
+            throw std::runtime_error("no loopback port is free for the local services");
+        }
+        port_ = bound->port;
+        loop_ = std::thread([this] { Run(); });
+    }
+
+    ~Server() {
+        stopping_ = true;
+        const std::uint64_t once = 1;
+        static_cast<void>(write(wake_, &once, sizeof once));
+        loop_.join();
+        MHD_stop_daemon(daemon_);
+        close(wake_);
+    }
+
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    int Port() const { return port_; }
 
 private:
-    // One request a connection, read and answered within the connection's time.
-    bool process_and_close_socket(socket_t socket) override {
-        TimedStream stream(socket, svr_sock_);
-        bool closed = false;
-        const bool served = process_request(stream, true, closed, [](httplib::Request&) {});
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
+    // What the server keeps of a connection: one request, as it is read.
+    struct Open {
+        int socket = -1;
+        Clock::time_point until = Clock::now() + kMostTime;
+        bool cut = false;
+        std::string target, body;
+    };
+
+    void Run() {
+        const MHD_DaemonInfo* events = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD);
+        std::array<pollfd, 2> watched{
+            {{.fd = events->epoll_fd, .events = POLLIN, .revents = 0}, {.fd = wake_, .events = POLLIN, .revents = 0}}};
+        Clock::time_point nextLook = Clock::now();
+        while (!stopping_) {
+            poll(watched.data(), watched.size(), Wait(nextLook));
+            MHD_run(daemon_);
+            if (!open_.empty() && Clock::now() >= nextLook) {
+                CutOverdue();
+                nextLook = Clock::now() + kLookAgain;
+            }
+        }
     }
+
+    // Milliseconds until the library or the look for overdue connections needs a turn; -1 for as long as it takes.
+    int Wait(Clock::time_point nextLook) const {
+        MHD_UNSIGNED_LONG_LONG library = 0;
+        long long wait = MHD_get_timeout(daemon_, &library) == MHD_YES ? static_cast<long long>(library) : -1;
+        if (!open_.empty()) {
+            const auto look = std::chrono::ceil<std::chrono::milliseconds>(nextLook - Clock::now()).count();
+            const long long untilLook = std::max<long long>(0, look);
+            wait = wait < 0 ? untilLook : std::min(wait, untilLook);
+        }
+        return static_cast<int>(std::min<long long>(wait, INT_MAX));
+    }
+
+    // Shutting the socket down wakes the library, which then closes the connection as if the client had gone.
+    void CutOverdue() {
+        const Clock::time_point now = Clock::now();
+        for (auto& [connection, open] : open_) {
+            if (open.cut || now < open.until || open.socket < 0) continue;
+            shutdown(open.socket, SHUT_RDWR);
+            open.cut = true;
+        }
+    }
+
+    static void Notified(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        auto& open = static_cast<Server*>(self)->open_;
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            open.erase(connection);
+            return;
+        }
+        const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        Open& opened = open[connection];
+        opened.socket = socket == nullptr ? -1 : socket->connect_fd;
+        if (open.size() > static_cast<Server*>(self)->cap_ && opened.socket >= 0) {
+            shutdown(opened.socket, SHUT_RDWR);
+            opened.cut = true;
+        }
+    }
+
+    // The target exactly as sent, before the library splits and decodes it.
+    static void* Began(void* self, const char* target, MHD_Connection* connection) {
+        auto& open = static_cast<Server*>(self)->open_;
+        if (const auto found = open.find(connection); found != open.end()) found->second.target = target;
+        return nullptr;
+    }
+
+    // Called once the head has been read, again for each piece of the body, and a last time after it.
+    static MHD_Result Handle(void* self, MHD_Connection* connection, const char* path, const char* method, const char*,
+                             const char* piece, size_t* pieceSize, void** begun) {
+        auto& server = *static_cast<Server*>(self);
+        const auto found = server.open_.find(connection);
+        if (found == server.open_.end()) return MHD_NO;
+        Open& open = found->second;
+        if (*begun == nullptr) {
+            *begun = &open;
+            open.body.clear();
+            return AnnouncesTooMuch(connection) ? Reply(connection, {.status = MHD_HTTP_CONTENT_TOO_LARGE}) : MHD_YES;
+        }
+        if (*pieceSize > 0) {
+            if (open.body.size() + *pieceSize > kLargestRequest) return MHD_NO;
+            open.body.append(piece, *pieceSize);
+            *pieceSize = 0;
+            return MHD_YES;
+        }
+        if (std::strcmp(method, "GET") != 0 && std::strcmp(method, "HEAD") != 0 && std::strcmp(method, "POST") != 0) {
+            return Reply(connection, {.status = MHD_HTTP_METHOD_NOT_ALLOWED});
+        }
+        const Request request{method,
+                              path,
+                              open.target,
+                              QueryOf(connection),
+                              HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE),
+                              std::move(open.body)};
+        Response response;
+        try {
+            response = server.answer_(request);
+        } catch (const std::exception&) {
+            response = {.status = MHD_HTTP_INTERNAL_SERVER_ERROR, .body = {}};
+        }
+        // The reply's time begins now, so that waiting for an answer costs the client none.
+        open.until = Clock::now() + kMostTime;
+        return Reply(connection, response);
+    }
+
+    std::function<Response(const Request&)> answer_;
+    std::unordered_map<MHD_Connection*, Open> open_;  // only the loop touches it, through the library's calls
+    int wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::atomic<bool> stopping_ = false;
+    size_t cap_ = 0;
+    MHD_Daemon* daemon_ = nullptr;
+    int port_ = 0;
+    std::thread loop_;
 };
 
-LocalServer::LocalServer(std::function<Response(const Request&)> answer) : server_(std::make_unique<Server>()) {
-    // Connections are read and written side by side, but the stand-ins answer one request at a time.
-    const auto handler = [answer = std::move(answer), answering = std::make_shared<std::mutex>()](
-                             const httplib::Request& in, httplib::Response& out) {
-        const Request request{
-            in.method, in.path, in.target, {in.params.begin(), in.params.end()}, in.get_header_value("Content-Type"),
-            in.body};
-        const Response response = [&] {
-            const std::lock_guard lock(*answering);
-            return answer(request);
-        }();
-        out.status = response.status;
-        out.set_content(response.body, response.contentType);
-    };
-    server_->Get(".*", handler).Post(".*", handler);
-    server_->new_task_queue = [] { return new Workers; };
-    server_->set_payload_max_length(kLargestRequest).set_tcp_nodelay(true);
+LocalServer::LocalServer(std::function<Response(const Request&)> answer)
+    : server_(std::make_unique<Server>(std::move(answer))),
+      origin_("http://127.0.0.1:" + std::to_string(server_->Port())) {}
 
-    const int port = server_->bind_to_any_port(kHost);
-    if (port <= 0) throw std::runtime_error("no loopback port is free for the local services");
-    server_->TakeBursts();
-    origin_ = "http://" + std::string(kHost) + ":" + std::to_string(port);
-    listener_ = std::thread([this] { server_->listen_after_bind(); });
-    // Until then the server would not hear a request to stop.
-    while (!server_->is_running()) std::this_thread::yield();
-}
-
-LocalServer::~LocalServer() {
-    server_->stop();
-    listener_.join();
-}
+LocalServer::~LocalServer() = default;

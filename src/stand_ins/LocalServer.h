@@ -4,10 +4,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
-// An HTTP server on a free loopback port. It reads and writes many connections at once, each on a thread of its own,
-// and answers one request at a time.
+// An HTTP server on a free loopback port. One thread waits on all its connections at once and answers one request at a
+// time; connections that stay silent, trickle or crowd in from elsewhere are cut or turned away before they can keep
+// the game's own waiting.
 class LocalServer {
 public:
     struct Request {
@@ -32,6 +32,5 @@ public:
 private:
     class Server;
     std::unique_ptr<Server> server_;
-    std::thread listener_;
     std::string origin_;
 };

@@ -1,5 +1,8 @@
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "core/events/EventManager.h"
 #include "core/save/LocalDataMgr.h"
@@ -10,6 +13,7 @@
 #include "core/util/Util.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "playtest/check/Checks.h"
 #include "support/RulesTest.h"
 
 namespace {
@@ -38,7 +42,11 @@ TEST(TableFiles, ABadCellOrARepeatedIdStopsTheStart) {
 class DamagedTables : public testing::Test {
 protected:
     DamagedTables() {
-        std::filesystem::copy(Game({.dataDir = data.Path()}).AssetDir() / "tables", assets.Path() / "tables");
+        const std::filesystem::path shipped = Game({.dataDir = data.Path()}).AssetDir();
+        std::filesystem::copy(shipped / "tables", assets.Path() / "tables");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            if (entry.path().filename() != "tables") create_symlink(entry, assets.Path() / entry.path().filename());
+        }
     }
 
     // Writes `value` into the row that `id` begins, under `column`; gives the line it stands on.
@@ -72,9 +80,36 @@ protected:
         return "";
     }
 
+    // What `playtest check` finds in the same tables.
+    std::vector<std::string> Check() const {
+        const Game game({.dataDir = data.Path(), .assetDir = assets.Path()});
+        Findings findings;
+        CheckTables(assets.Path() / "tables", findings);
+        return findings.problems;
+    }
+
+    void Append(const std::string& table, const std::string& line) {
+        std::vector<std::string> lines = Lines(table);
+        lines.push_back(line);
+        Write(table, lines);
+    }
+
+    // Puts something other than the table's own file in its place: a pipe, or a link to a device or to a large file.
+    void Replace(const std::string& table, const std::string& with) {
+        std::filesystem::remove(File(table));
+        if (with == "fifo") {
+            ASSERT_EQ(mkfifo(File(table).c_str(), 0600), 0);
+        } else if (with == "large") {
+            std::ofstream(File(table)) << "Id\n";
+            std::filesystem::resize_file(File(table), CsvSheet::kLargestSheet + 1);
+        } else {
+            std::filesystem::create_symlink(with, File(table));
+        }
+    }
+
     void Restore(const std::string& table) {
-        std::filesystem::copy_file(Game({.dataDir = data.Path()}).AssetDir() / "tables" / table, File(table),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(File(table));  // never write through a link or into a pipe
+        std::filesystem::copy_file(Game({.dataDir = data.Path()}).AssetDir() / "tables" / table, File(table));
     }
 
 private:
@@ -120,7 +155,6 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
         {"ConstantOne.csv", "164", "Value", "101", "must be at least 0 and at most 100"},
         {"ConstantOne.csv", "170", "Value", "0", "must be above 0"},
         {"LevelConfig.csv", "40", "ThirdCapacity", "-1", "must be at least 0"},
-        {"LevelConfig.csv", "2", "SecondWaveNum", "0", "must be above 0"},
         {"MonsterBiao.csv", "2", "MAXMoveSpeed", "0.1", "must be at least 0.5"},
         {"BuildingUpgrades.csv", "2101001", "NumberOfCustomers", "0", "must be above 0"},
         {"BuildingUpgrades.csv", "2103003", "RecoverySpeed", "0", "must be above 0"},
@@ -134,10 +168,12 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
         {"SkillLevel.csv", "1", "positionTwo", "-100", "must be above -100"},
         {"StaffCareer.csv", "10110", "TransferProps", "1301,-3", "must be at least 0"},
         {"Achieve.csv", "1", "Reward", "1001,-50000", "must be at least 0"},
-        {"Drop.csv", "101", "DropType1", "0,101", "must be above 0"},
         {"Drop.csv", "2101", "DropType1", "1,2101,-75|1,2102,25", "must be at least 0"},
-        {"Drop.csv", "2103", "DropType1", "1,2103,75|0,2104,25", "must be above 0"},
-        {"Drop.csv", "2105", "DropType1", "1,2105,0|1,2106,0", "has no weight to draw a choice by"},
+        {"Drop.csv", "101", "DropType1", "-1,101", "must be at least 0"},
+        {"Drop.csv", "2103", "DropType1", "1,2103,2147483647|1,2104,1", "has more weight than a draw can add up"},
+        {"LevelConfig.csv", "2", "SecondWaveNum", "-1", "must be at least 0"},
+        {"StaffCareer.csv", "10110", "MaxLevel", "-1", "must be at least 0"},
+        {"ConstantOne.csv", "6", "Value", "-1", "must be at least 0"},
         // A list cell of the wrong shape, which its rule would misread or throw at.
         {"EventBiao.csv", "101", "ProvideRatio", "5", "needs 2 integers"},
         {"EventBiao.csv", "501", "ProvideRatio", "70,", "is not a list of integers"},
@@ -175,7 +211,7 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
     EXPECT_THAT(Load(), HasSubstr("ConstantOne.csv has no row 172"));
 }
 
-TEST_F(DamagedTables, ValuesThatSomeRuleWantsBelowZeroStillLoad) {
+TEST_F(DamagedTables, ValuesWhoseMeaningARuleDefinesLoad) {
     // A paper's sale bonus below zero sells more; a story's setback cuts prices, traffic and attack.
     Damage("EntryTable.csv", "101", "Att2", "-50");
     Damage("EntryTable.csv", "102", "Price", "-100");
@@ -184,7 +220,81 @@ TEST_F(DamagedTables, ValuesThatSomeRuleWantsBelowZeroStillLoad) {
     Damage("Drop.csv", "2101", "DropType1", "1,2101,100|1,2102,0");  // a choice that is never drawn
     Damage("FightSkill.csv", "15", "Value1", "-10");                 // armour that lets more through, never heals
     Damage("FightSkill.csv", "16", "Value2", "-3");                  // a breather at least a second apart
+    // Loot that is empty: no draw, a factor of 0, no weight to choose by.
+    Damage("Drop.csv", "101", "DropType1", "0,101");
+    Damage("Drop.csv", "2103", "DropType1", "1,2103,75|0,2104,25");
+    Damage("Drop.csv", "2105", "DropType1", "1,2105,0|1,2106,0");
+    Damage("LevelConfig.csv", "2", "SecondWaveNum", "0");  // over at once
+    Damage("StaffCareer.csv", "10110", "MaxLevel", "0");   // at its highest level at once
+    Damage("ConstantOne.csv", "6", "Value", "0");          // the last member may be dismissed
     EXPECT_EQ(Load(), "");
+    EXPECT_THAT(Check(), testing::IsEmpty());
+}
+
+// Whatever `playtest check` refuses in the tables stops the start, with the same file, line and reason.
+TEST_F(DamagedTables, TheStartRefusesWhatTheCheckRefuses) {
+    struct Case {
+        std::string table;
+        std::function<std::string()> damage;  // gives the refusal
+    };
+    const auto at = [](std::string_view table, int line, std::string_view column, std::string_view value,
+                       std::string_view problem) {
+        return fmt::format(R"({}, line {}, column {}: "{}" {})", table, line, column, value, problem);
+    };
+    const auto damaged = [&](std::string table, std::string id, std::string column, std::string value,
+                             std::string problem) {
+        return Case{table, [=, this] { return at(table, Damage(table, id, column, value), column, value, problem); }};
+    };
+    const auto removed = [&](std::string table, std::vector<std::string> ids, std::string problem) {
+        return Case{table, [=, this] {
+                        for (const std::string& id : ids) Remove(table, id);
+                        return problem;
+                    }};
+    };
+    const auto replaced = [&](std::string table, std::string with, std::string problem) {
+        return Case{table, [=, this] {
+                        Replace(table, with);
+                        return fmt::format("{} {}", table, problem);
+                    }};
+    };
+    const Case cases[] = {
+        // A night that never ends, or a start of the night that throws.
+        removed("MonsterBiao.csv", {"1", "2", "3"}, "MonsterBiao.csv has no row 1"),
+        removed("MonsterBiao.csv", {"1"}, "MonsterBiao.csv has no row 1"),
+        removed("MonsterBiao.csv", {"3"}, "MonsterBiao.csv has no row 3"),
+        removed("LevelConfig.csv", {"5"}, "LevelConfig.csv has no row 5"),
+        // Chains of steps that come back on themselves: a tutorial that never lets go, a career promoted for ever.
+        damaged("Guide.csv", "1002", "Next", "1001", "leads back to a step before it, so the chain never ends"),
+        damaged("Guide.csv", "1004", "Next", "1004", "leads back to a step before it, so the chain never ends"),
+        damaged("StaffCareer.csv", "10140", "Advancement", "10110",
+                "leads back to a step before it, so the chain never ends"),
+        // What is no table: it would hang the start, or fill the memory.
+        replaced("Item.csv", "fifo", "is no regular file"),
+        replaced("Item.csv", "/dev/zero", "is no regular file"),
+        replaced("Item.csv", "/dev/urandom", "is no regular file"),
+        replaced("Item.csv", "large", fmt::format("is larger than a table may be, {} bytes", CsvSheet::kLargestSheet)),
+        // References between tables, and what a rule shows.
+        damaged("DropConfig.csv", "10101", "ItemID", "77777", "is no row of Item.csv"),
+        damaged("StaffCareer.csv", "10111", "Advancement", "10121,88888",
+                "names 88888, which is no row of StaffCareer.csv"),
+        damaged("Multilingual.csv", "1001", "Chinese", "<color=#4FE602>{0", "has a broken placeholder or colour tag"),
+        damaged("StaffName.csv", "7001", "ArtPath", "Icons/Nobody", "has no picture Icons/Nobody"),
+        damaged("EventBiao.csv", "101", "Reward", "5001,5002,3001",
+                "names drop 3001, which must draw exactly one entry"),
+        damaged("Drop.csv", "101", "DropType1", "99,101", "draws 99 from group 101, which has only"),
+        {"ConstantOne.csv",
+         [this] {
+             Append("ConstantOne.csv", "999,,1,,");
+             return "column Id: \"999\" is a constant that no rule reads";
+         }},
+    };
+    for (const auto& [table, damage] : cases) {
+        const std::string refusal = damage();
+        const std::string start = Load();
+        EXPECT_THAT(start, HasSubstr(refusal)) << table;
+        EXPECT_THAT(Check(), ElementsAre(HasSubstr(start))) << table;
+        Restore(table);
+    }
 }
 
 TEST_F(TableRules, LookupsAtTheirEdges) {

@@ -1,4 +1,6 @@
+#include "engine/base/Format.h"
 #include "night_defence/NightFixture.h"
+#include "night_defence/night_end/BattleDropManager.h"
 #include "night_defence/waves/MonsterManager.h"
 #include "night_defence/waves/Wave.h"
 
@@ -70,6 +72,25 @@ TEST_F(Waves, HoldOneMoreThanTheirCapacityAndWaitForAnEmptyField) {
     EXPECT_TRUE(Night().mMonsterList.empty());
     play->Wait(0.4f);
     EXPECT_EQ(Night().mMonsterList.size(), 1u);
+}
+
+// A wave of no monsters is over at once, and loot of no draws leaves nothing: the night still ends, and says so.
+TEST_F(Waves, AWaveOfNoneIsOverAtOnceAndADropOfNoneLeavesNothing) {
+    for (DropData& drop : Data().mDrop.Sheet1) {
+        if (drop.DropType1.ends_with(",101")) drop.DropType1 = "0,101";
+    }
+    Level().RewardMaterial = 7;
+    for (const int middle : {2, 0}) {
+        SCOPED_TRACE(middle);
+        Level().SecondWaveNum = middle;
+        StartNight();
+        EXPECT_EQ(FightToVictory().size(), static_cast<size_t>(middle));
+        play->Expect(Format("击败怪物：{0}", middle));
+        play->Expect("掉落材料：7");
+        play->Expect("怪物没有留下别的东西");
+        EXPECT_TRUE(BattleDropManager::Instance().Drop_Dic.empty());
+        play->Get("BattleWin").SetActive(false);
+    }
 }
 
 TEST_F(Waves, PastTheTableTheLastRowServes) {

@@ -1,6 +1,8 @@
 #include "core/save/Roster.h"
+#include "core/tables/Config.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
+#include "engine/base/Format.h"
 #include "engine/widgets/Text.h"
 #include "staff/day_expeditions/DayExpeditions.h"
 #include "staff/day_expeditions/DayLoot.h"
@@ -125,6 +127,33 @@ TEST_F(OfficeTest, TheTeamGoesToTheMapThatItsToggleShows) {
     EXPECT_FALSE(trip.GetWuPingList.empty());
     EXPECT_GE(std::stoi(promised.substr(promised.find(':') + 1)), std::ssize(trip.GetWuPingList))
         << "the plan counts the items that the map can yield";
+}
+
+// A map whose choices draw nothing, by a factor of 0 or by no weight at all, promises nothing and brings nothing home.
+TEST_F(OfficeTest, AMapThatYieldsNothingPromisesNothingAndBringsNothingHome) {
+    EnterRich();
+    const auto emptyEveryMap = [](const std::string& choices) {
+        for (DropData& drop : Data().mDrop.Sheet1) {
+            if (drop.DropType1.find('|') != std::string::npos) drop.DropType1 = choices;
+        }
+    };
+    emptyEveryMap("1,2101,0|1,2102,0");
+    EXPECT_TRUE(GetPaiQianWupingInfo(Data().DispatchEntity.At(5), 1000).empty());
+
+    emptyEveryMap("0,2101,75|1,2102,0");  // draws the choice of factor 0, never the other
+    Roster().front()->nHp = 100000;
+    PlanFirstThree();
+    play->Tap("Map[1]");
+    play->Expect(Format(Config::WuPingZhongShu, 0));
+    play->Tap("BtnSelect");
+    ASSERT_EQ(Market().PaiQianIngInfoList.size(), 1u);
+    EXPECT_TRUE(Market().PaiQianIngInfoList.front()->GetWuPingList.empty());
+    Market().PaiQianIngInfoList.front()->OverDay = Market().CurrentDay + 1;
+    play->Relaunch();
+    play->Tap("BtnLogin");
+    WinLiveNight();
+    EXPECT_TRUE(Market().PaiQianIngInfoList.empty()) << "the team came home";
+    EXPECT_FALSE(play->Shown("mTansuoBack")) << "with nothing to show";
 }
 
 TEST_F(OfficeTest, TheCannonsNextIntervalIsTheOneThatItsUpgradeGives) {

@@ -126,6 +126,14 @@ TEST_F(StaffWindow, DismissesIdleMembersDownToTheSmallestRoster) {
     EXPECT_EQ(FindStaff(leaver), nullptr);
 }
 
+TEST_F(StaffWindow, ACareerOfNoLevelsIsAtItsHighestAtOnce) {
+    for (StaffCareerData& career : Data().mStaffCareer.Sheet1) {
+        if (career.Id == Member(1).Career) career.MaxLevel = 0;
+    }
+    play->Run("tap Btn_GuanLi\ntap Roster/Content/1");
+    EXPECT_TRUE(Reads("btnLevelUp", TextOf(kAwaken)));
+}
+
 TEST_F(StaffWindow, AnEmptiedTabLeavesNobodyToActOn) {
     Member(3).em_healType = EM_HealType::hert;
     play->Run("tap Btn_GuanLi\nexpect 健康(5)\ntap TogHert");

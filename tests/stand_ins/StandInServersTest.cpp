@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,35 +140,51 @@ public:
     Loiterer& operator=(const Loiterer&) = delete;
 
     // After whatever the server had to say.
-    bool IsClosedWithin(std::chrono::milliseconds time) const {
-        pollfd watched{.fd = socket_, .events = POLLIN};
-        std::array<char, 512> said{};
-        while (poll(&watched, 1, static_cast<int>(time.count())) == 1) {
-            if (recv(socket_, said.data(), said.size(), 0) <= 0) return true;
-        }
-        return false;
-    }
+    bool IsClosedWithin(std::chrono::milliseconds time) const { return Listen(time).second; }
+    // What the server said before it closed the connection or fell silent for `time`.
+    std::string Heard(std::chrono::milliseconds time) const { return Listen(time).first; }
 
 private:
+    std::pair<std::string, bool> Listen(std::chrono::milliseconds time) const {
+        pollfd watched{.fd = socket_, .events = POLLIN};
+        std::string heard;
+        std::array<char, 512> said{};
+        while (poll(&watched, 1, static_cast<int>(time.count())) == 1) {
+            const ssize_t got = recv(socket_, said.data(), said.size(), 0);
+            if (got <= 0) return {heard, true};
+            heard.append(said.data(), static_cast<size_t>(got));
+        }
+        return {heard, false};
+    }
+
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-TEST(LocalServer, ConnectionsThatSayNothingStopHalfwayOrTrickleHoldUpNoOneElse) {
+TEST(LocalServer, ThousandsOfConnectionsThatSayNothingStopHalfwayOrTrickleHoldUpNoOneElse) {
     using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
     LocalServer server([](const LocalServer::Request&) { return LocalServer::Response{.body = "here"}; });
     const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+    // Each connection takes a descriptor at both ends, and this process is both.
+    constexpr int kSilent = 250;
+    constexpr int kTrickling = 1000;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    ASSERT_GT(descriptors.rlim_cur, 2 * (2 * kSilent + kTrickling) + 100) << "too few descriptors for the crowd";
+
     const auto start = Clock::now();
     std::vector<std::unique_ptr<Loiterer>> silent;
     std::vector<std::unique_ptr<Loiterer>> trickling;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kSilent; ++i) {
         silent.push_back(std::make_unique<Loiterer>(port, ""));
         silent.push_back(std::make_unique<Loiterer>(port, "POST /user HTTP/1.1\r\nContent-Length: 9\r\n"));
     }
     // Each sends a byte of an endless header twice a second, never quiet for long enough to be taken for idle.
-    for (int i = 0; i < 100; ++i) trickling.push_back(std::make_unique<Loiterer>(port, "POST /user HTTP/1.1\r\nX: "));
+    for (int i = 0; i < kTrickling; ++i) {
+        trickling.push_back(std::make_unique<Loiterer>(port, "POST /user HTTP/1.1\r\nX: "));
+    }
     // A burst of connections is taken at once rather than turned away to knock again a second later.
-    EXPECT_LT(Clock::now() - start, 500ms);
+    EXPECT_LT(Clock::now() - start, 1s);
 
     HttpClient http;
     HttpReply reply;
@@ -190,10 +207,20 @@ TEST(LocalServer, ConnectionsThatSayNothingStopHalfwayOrTrickleHoldUpNoOneElse) 
     }
     for (; http.Busy(); http.Poll()) http.WaitForActivity(10);
     EXPECT_EQ(reply.body, "here");
-    EXPECT_LT(answered - asked, 500ms);
+    // Generous for the sanitizers: with a thread a connection it took many seconds.
+    EXPECT_LT(answered - asked, 1s);
     // However lively, a connection has a few seconds in all to send its request.
     EXPECT_EQ(std::ranges::count(cut, true), std::ssize(cut));
     for (const auto& other : silent) EXPECT_TRUE(other->IsClosedWithin(3s));
+}
+
+TEST(LocalServer, ARequestLargerThanAMebibyteIsRefusedUnread) {
+    LocalServer server([](const LocalServer::Request&) { return LocalServer::Response{.body = "here"}; });
+    const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+    const Loiterer large(port, "POST /user HTTP/1.1\r\nContent-Length: 1048577\r\n\r\n{");
+    EXPECT_THAT(large.Heard(std::chrono::seconds(3)), testing::StartsWith("HTTP/1.1 413"));
+    const Loiterer endless(port, "POST /user HTTP/1.1\r\nX: " + std::string(100'000, 'x'));
+    EXPECT_THAT(endless.Heard(std::chrono::seconds(3)), testing::StartsWith("HTTP/1.1 431"));
 }
 
 TEST(BuildSettings, AFaultyFileIsNamedWithoutQuotingItsKeys) {

@@ -11,23 +11,6 @@ using testing::UnorderedElementsAre;
 
 using Check = RulesTest;
 
-TEST_F(Check, FindsBrokenRows) {
-    Tables tables;
-    tables.SetEntity(Game::Current().AssetDir() / "tables");
-    tables.mDropConfig.Sheet1[0].ItemID = 77777;
-    tables.mStaffCareer.Sheet1[0].Advancement = "88888";
-    tables.mMultilingual.Sheet1[0].Chinese = "<color=#4FE602>{0";
-    tables.StaffName.Sheet1[0].ArtPath = "Icons/Nobody";
-    tables.mConstantOne.Sheet1.push_back({.Id = 999, .Value = "1"});
-
-    Findings findings;
-    CheckTables(tables, findings);
-    EXPECT_THAT(findings.problems,
-                IsSupersetOf({HasSubstr("ItemID 77777 is no row of Item.csv"), HasSubstr("Advancement 88888"),
-                              HasSubstr("broken placeholder"), HasSubstr("no picture Icons/Nobody"),
-                              HasSubstr("ConstantOne.csv, row 999: no rule reads this constant")}));
-}
-
 TEST_F(Check, FindsWhatNothingReaches) {
     Tables tables;
     tables.SetEntity(Game::Current().AssetDir() / "tables");

@@ -23,7 +23,7 @@ struct ConstantRun {
 namespace constant {
 
 // The staff
-inline constexpr ConstantRun<int> kSmallestRoster{6, 1, kAboveZero};  // kept when dismissing
+inline constexpr ConstantRun<int> kSmallestRoster{6, 1, kNotNegative};  // kept when dismissing; 0 lets the last go
 // The prices of a normal, an advanced and a special recruitment notice.
 inline constexpr ConstantRun<int> kNoticePrices{7, 3, kNotNegative};
 inline constexpr ConstantRun<float> kNoticeCooldownSeconds{152, 1, kNotNegative};

@@ -104,7 +104,7 @@ struct WaveCells {
         in("OrdinaryWeight", ordinaryWeight, kNotNegative);
         in("EliteWeight", eliteWeight, kNotNegative);
         in("BossWeight", bossWeight, kNotNegative);
-        in("WaveNum", count, kAboveZero);
+        in("WaveNum", count, kNotNegative);  // at 0 the wave is over at once
         // A spawn is tried every 1 / frequency seconds: at 0 the wave never ends.
         in("Frequency", frequency, kAboveZero);
         // Below 0, no monster could ever come.
@@ -198,18 +198,19 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<DispatchData>& rows) {
 }
 
 // "count,group" draws count entries of the group. A day-based expedition's "factor,group,weight|..." first draws one
-// of its choices by weight, and a factor of 0 or a draw with no weight at all brings nothing home.
+// of its choices by weight, and a factor of 0 or a draw with no weight at all brings nothing home. A count of 0 draws
+// nothing.
 void CheckRanges(const CsvSheet& sheet, const std::vector<DropData>& rows) {
     EachRow(sheet, rows, [](const DropData& row, const Cells& cells) {
         const bool chooses = row.DropType1.find('|') != std::string::npos;
         const auto choices = cells.Parts(CELL(DropType1), '|', chooses ? 3 : 2, ',');
         cells.Holds(!choices.empty(), "DropType1", "draws nothing");
-        cells.EachIn("DropType1", choices, 0, kAboveZero);
+        cells.EachIn("DropType1", choices, 0, kNotNegative);
         cells.EachIn("DropType1", choices, 2, kNotNegative);
-        if (!chooses) return;
         std::int64_t weights = 0;
         for (const std::vector<int>& choice : choices) weights += choice.size() > 2 ? choice[2] : 0;
-        cells.Holds(weights > 0, "DropType1", "has no weight to draw a choice by");
+        // A rule adds the weights up in an int.
+        cells.Holds(weights <= std::numeric_limits<int>::max(), "DropType1", "has more weight than a draw can add up");
     });
 }
 
@@ -382,7 +383,7 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<SkillLevelData>& rows)
 
 void CheckRanges(const CsvSheet& sheet, const std::vector<StaffCareerData>& rows) {
     EachRow(sheet, rows, [](const StaffCareerData& row, const Cells& cells) {
-        cells.In(CELL(MaxLevel), kAboveZero);
+        cells.In(CELL(MaxLevel), kNotNegative);  // at 0 the career is at its highest level at once
         cells.In(CELL(ConsumeCoin), kNotNegative);
         cells.In(CELL(ConsumeMaterial), kNotNegative);
         // Below 0, a level would take attack, collection or hit points away: an attack would heal, a haul shrink.

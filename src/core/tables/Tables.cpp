@@ -1,10 +1,9 @@
 #include "core/tables/Tables.h"
 
-#include <optional>
-
 #include <fmt/format.h>
 
 #include "core/tables/RangeCheck.h"
+#include "core/tables/References.h"
 #include "engine/data/Csv.h"
 
 void ThrowMissingRow(std::string_view table, int id) {
@@ -15,7 +14,7 @@ Tables::Tables() = default;
 Tables::~Tables() = default;
 
 void Tables::SetEntity(const std::filesystem::path& folder) {
-    std::optional<CsvSheet> constants;  // kept to report a constant that names no row, once every table is indexed
+    Sheets sheets;  // kept to report a reference between tables at its line, once every table is indexed
     ForEachTable([&]<class Row>(Table<Row>& table, RowIndex<Row>& index) {
         CsvSheet sheet = CsvSheet::Load(folder / fmt::format("{}.csv", table.name));
         table.Sheet1 = sheet.Rows<Row>();
@@ -28,10 +27,11 @@ void Tables::SetEntity(const std::filesystem::path& folder) {
             ++i;
         }
         index = std::move(byId);
-        if constexpr (std::is_same_v<Row, ConstantData>) constants = std::move(sheet);
+        sheets.emplace(table.name, std::move(sheet));
     });
-    CheckConstantRows(*constants, mConstantOne.Sheet1, DropEntity);
+    CheckConstantRows(sheets.at(mConstantOne.name), mConstantOne.Sheet1, DropEntity);
 
     StaffCareerEntity = RowIndex<StaffCareerData>(mStaffCareer.name);
     for (const StaffCareerData& row : mStaffCareer.Sheet1) StaffCareerEntity.Add(row.CareerType, row);
+    CheckReferences(*this, sheets);
 }

@@ -14,8 +14,9 @@ public:
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 
-    // Reads and indexes the CSV files. A bad cell, a value out of the range that its rule needs (see RangeCheck.h) or a
-    // repeated id throws DataError.
+    // Reads and indexes the CSV files. A file that is not a regular one of a table's size, a bad cell, a value out of
+    // the range that its rule needs (see RangeCheck.h), a repeated id, or a reference, a row of the rules or a chain of
+    // steps that does not hold (see References.h) throws DataError. `playtest check` reports the same.
     void SetEntity(const std::filesystem::path& folder);
 
     Table<BuildingUpgradesData> mBuildingUpgrades{"BuildingUpgrades"};

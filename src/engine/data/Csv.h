@@ -11,6 +11,10 @@
 // A spreadsheet saved as UTF-8 CSV with a header row. Every fault throws a DataError with file, line, column and value.
 class CsvSheet {
 public:
+    // The largest sheet read, far above the largest table shipped (150 KB).
+    static constexpr size_t kLargestSheet = 8 << 20;
+
+    // Reads a regular file of at most kLargestSheet bytes.
     static CsvSheet Load(const std::filesystem::path& file);
     CsvSheet(std::string name, std::string_view text);
 
@@ -26,6 +30,9 @@ public:
 
     [[noreturn]] void Fail(size_t row, std::string_view column, std::string_view problem) const;
 
+    // The text of a cell of a row, counted from 0 under the header.
+    const std::string& Cell(size_t row, std::string_view column) const;
+
 private:
     struct Line {
         int number = 0;
@@ -33,7 +40,6 @@ private:
     };
     struct Parser;
 
-    const std::string& Cell(size_t row, std::string_view column) const;
     template <class Number>
     Number NumberIn(size_t row, std::string_view column) const;
     void Get(size_t row, std::string_view column, int& field) const;

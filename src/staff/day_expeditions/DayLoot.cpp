@@ -79,6 +79,8 @@ LootVariety VarietyOf(const Dictionary<int>& loot) {
 LootVariety VarietyOf(const DispatchData& map) {
     Dictionary<int> everything;
     for (const LootEntry& entry : ParseLootEntries(Data().DropEntity.At(map.DispatchDrop).DropType1)) {
+        // A choice of no weight is never drawn, and one of factor 0 draws nothing: neither is promised.
+        if (entry.factor <= 0 || entry.weight <= 0) continue;
         for (const DropConfigData* row : Data().DropGroup(entry.group)) Take(everything, *row);
     }
     return VarietyOf(everything);

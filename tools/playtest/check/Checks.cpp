@@ -89,9 +89,19 @@ void CheckSources(const fs::path& sourceDir, Findings& findings) {
 
 }  // namespace
 
+void CheckTables(const std::filesystem::path& folder, Findings& findings) {
+    try {
+        Tables tables;
+        tables.SetEntity(folder);
+        ++findings.checks;
+    } catch (const DataError& error) {
+        findings.Expect(false, folder.filename().string(), "{}", error.what());
+    }
+}
+
 Findings CheckEverything() {
     Findings findings;
-    CheckTables(Data(), findings);
+    CheckTables(Game::Current().AssetDir() / "tables", findings);
     if (findings.problems.empty()) CheckReach(Data(), findings);
     CheckTableGlyphs(findings);
     CheckLayouts(findings);

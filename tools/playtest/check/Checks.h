@@ -1,15 +1,18 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/tables/References.h"
 #include "playtest/check/Findings.h"
 
 class Tables;
 
-// References between tables, the rows that the rules count on, list cells, placeholders and pictures.
-void CheckTables(const Tables& tables, Findings& findings);
+// The tables of `folder`, read as the start reads them: the first fault that would stop the start, with the same file,
+// line and reason (ranges, references between tables, the rows that the rules count on, chains of steps, pictures).
+void CheckTables(const std::filesystem::path& folder, Findings& findings);
 
 // Items, people, careers, events and endings that no play can reach. It follows references, which must be sound.
 void CheckReach(const Tables& tables, Findings& findings);
@@ -19,9 +22,6 @@ void CheckReach(const Tables& tables, Findings& findings);
 void CheckSource(std::string_view name, std::string_view code, std::string_view sharedNames, const Tables& tables,
                  Findings& findings);
 std::vector<std::string> StringLiterals(std::string_view code);
-
-// How many values a text needs: one more than its highest placeholder.
-int PlaceholderCount(std::string_view text);
 
 // Everything, on the running game's assets and the sources it was built from.
 Findings CheckEverything();

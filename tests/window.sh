@@ -33,14 +33,29 @@ done
 # What stops the game is shown in a window too, which waits to be closed: here a second copy on the same data folder.
 exec {running}<"$data"
 flock -n "$running"
+box_shown() {
+    for _ in $(seq 60); do
+        box=$(xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "最后的货架：出错了".*/\1/p')
+        [[ -z $box ]] || return 0
+        sleep 0.5
+    done
+    fail "no window said that the game stopped"
+}
+# The window goes with the game that showed it, as when a session ends.
 SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>"$data/stderr" &
 game=$!
-for _ in $(seq 60); do
-    box=$(xwininfo -root -tree | sed -nE 's/^ *(0x[0-9a-f]+) "最后的货架：出错了".*/\1/p')
-    [[ -z $box ]] || break
+box_shown
+kill -TERM "$game"
+wait "$game" || true
+for _ in $(seq 20); do
+    xwininfo -root -tree | grep -q '"最后的货架：出错了"' || break
     sleep 0.5
 done
-[[ -n $box ]] || fail "no window said that the game stopped"
+xwininfo -root -tree | grep -q '"最后的货架：出错了"' && fail "the window that said why the game stopped outlived the game"
+
+SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>"$data/stderr" &
+game=$!
+box_shown
 grep -q "E The game stops: Another copy" "$data/game.log" || fail "the log does not say why the game stopped"
 xdotool key --window "$box" Return 2>/dev/null
 for _ in $(seq 20); do kill -0 "$game" 2>/dev/null && sleep 0.5; done

@@ -18,6 +18,8 @@ void Options::AddTo(CLI::App& commandLine) {
 std::filesystem::path DefaultDataDir() {
     const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
     if (data && *data == '/') return std::filesystem::path(data) / "last-aisle";
-    if (!home) throw FatalError("HOME is not set, so there is no place for saves; name one with --data-dir");
+    if (!home) {
+        throw FatalError("HOME is not set, so there is no place for saves; name one with --data-dir", Fault::Other);
+    }
     return std::filesystem::path(home) / ".local/share/last-aisle";
 }

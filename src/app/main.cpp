@@ -5,23 +5,24 @@
 #include <fmt/format.h>
 
 #include "app/App.h"
+#include "app/StopText.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GameWindow.h"
 
 namespace {
 
 // A player who started the game from a menu sees no terminal, so what stops it is also logged and shown in a window.
-void Stop(const std::filesystem::path& dataDir, const std::string& message) {
-    fmt::print(stderr, "last-aisle: {}\n", message);
-    std::string shown = fmt::format("最后的货架无法继续运行：\n\n{}", message);
+void Stop(const std::filesystem::path& dataDir, const std::exception& error) {
+    fmt::print(stderr, "last-aisle: {}\n", error.what());
+    std::filesystem::path log;
     std::error_code unknown;
     if (!dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) {
         Log::Open(dataDir);
-        Log::Error("The game stops: {}", message);
+        Log::Error("The game stops: {}", error.what());
         Log::Close();
-        shown += fmt::format("\n\n这条消息也记在 {}。", (dataDir / "game.log").string());
+        log = dataDir / "game.log";
     }
-    ShowFatalError("最后的货架：出错了", shown);
+    ShowFatalError("最后的货架：出错了", StopText(error, dataDir, log));
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
         window.Run(app.GetGame());
         app.GetGame().NotifyQuit();
     } catch (const std::exception& error) {
-        Stop(options.game.dataDir, error.what());
+        Stop(options.game.dataDir, error);
         return 1;
     }
 }

@@ -1,10 +1,10 @@
 #include "core/BuildSettings.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "engine/base/Files.h"
 #include "engine/data/Json.h"
 
 namespace {
@@ -27,12 +27,10 @@ void Check(const BuildSettings& settings) {
 }  // namespace
 
 BuildSettings BuildSettings::Load(const std::filesystem::path& file) {
-    std::ifstream stream(file);
-    if (!stream || std::filesystem::is_directory(file)) {
-        throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    }
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
     try {
-        auto settings = FromJson<BuildSettings>(std::string(std::istreambuf_iterator<char>(stream), {}));
+        auto settings = FromJson<BuildSettings>(*text);
         Check(settings);
         return settings;
     } catch (const DataError& error) {

@@ -49,6 +49,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     Own<MainThreadQueue>();
     Own<Scene>();
     Own<Scheduler>();
+    Own<Desktop>().shippedFiles = options_.assetDir;
 }
 
 Game::~Game() {

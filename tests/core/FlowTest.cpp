@@ -1,3 +1,9 @@
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/audio/AudioManager.h"
 #include "core/audio/MusicHelper.h"
 #include "core/flow/GameTotalCtr.h"
@@ -8,6 +14,7 @@
 #include "core/save/Warehouse.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/DamagedDisk.h"
+#include "support/ForeignLock.h"
 #include "support/FullDisk.h"
 #include "support/PlayTest.h"
 #include "support/ReadOnlyFolder.h"
@@ -93,6 +100,41 @@ TEST_F(Flow, ThePlayerHearsOnceOfADamagedSaveAndOfAFailedOne) {
     play->Expect("存档失败，请检查存储空间");
 }
 
+TEST_F(Flow, ALockThatAnotherProgramHoldsIsReportedAsThatAndTheNextSavePointStoresTheDay) {
+    Enter();
+    {
+        const ForeignLock lock(play->DataDir() / "preferences.db");
+        EXPECT_FALSE(Saves().Save_locality_Data());
+        play->Expect("另一个程序正在使用存档");
+        play->Wait(5.5f);
+    }
+    play->Wait(5);
+    EXPECT_EQ(StoredClock(), Market().WorldTiem);
+}
+
+TEST_F(Flow, EveryFileThatTheGameHoldsOpenIsClosedOnExec) {
+    // The files that the test runner gave the test are not the game's.
+    const auto inheritable = [] {
+        std::map<int, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int descriptor = std::stoi(entry.path().filename());
+            struct stat status {};
+            if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) continue;
+            std::error_code gone;
+            if (!(fcntl(descriptor, F_GETFD) & FD_CLOEXEC)) files[descriptor] = read_symlink(entry.path(), gone);
+        }
+        return files;
+    };
+    const auto before = inheritable();
+    Enter();
+    play->Wait(6);  // a save point, the log and the stand-ins' files
+    std::vector<std::string> inherited;
+    for (const auto& [descriptor, file] : inheritable()) {
+        if (!before.contains(descriptor)) inherited.push_back(file);
+    }
+    EXPECT_THAT(inherited, testing::IsEmpty());
+}
+
 TEST_F(Flow, StartedOnAFullDiskTheGameSavesAgainAtTheNextSavePointOnceThereIsRoom) {
     Enter(R"("WorldTiem": 12)");
     {
@@ -133,7 +175,8 @@ TEST_F(Flow, AFolderThatTakesNoWritesSaysSoBeforeAnyGameBegins) {
             {
                 TakeWritesFrom(folder->Path());
                 Launch(InFolder(folder->Path()));
-                play->Expect("不能写入，这次游戏的进度都不会保存");
+                play->Expect("存档文件夹 " + folder->Path().string() +
+                             " 或其中的文件不能写入，这次游戏的进度都不会保存");
                 play->Tap("ReadOnlyNotice/Btn_Close");
                 if (folder == &saved) {
                     play->Tap("BtnLogin");

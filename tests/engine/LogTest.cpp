@@ -22,6 +22,10 @@ TEST(Log, EveryTextValueIsOneLineOfValidUtf8) {
              std::pair<std::string_view, std::string_view>{forged, R"(ok\n2026-12-29 21:00:00.000 E the save is lost)"},
              {"a\r\tb\x1b[31m\x7f", R"(a\r\tb\x1b[31m\x7f)"},
              {"中\u0085文\u2028", R"(中\u0085文\u2028)"},
+             // The embeddings, overrides and isolates, which show a line in another order than it was written.
+             {"\u202a\u202b\u202c\u202d\u202e|\u2066\u2067\u2068\u2069\u200f\u2070",
+              R"(\u202a\u202b\u202c\u202d\u202e|\u2066\u2067\u2068\u2069)"
+              "\u200f\u2070"},
              {"\xff\xc0\x8a|\xe4\xb8", "\uFFFD\uFFFD|\uFFFD"},  // a stray byte, a line break in two bytes, a cut end
              {R"({"msg":"\"quoted\" \u4e2d"})", R"({"msg":"\"quoted\" \u4e2d"})"},
          }) {

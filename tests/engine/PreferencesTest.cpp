@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/DamagedDisk.h"
+#include "support/ForeignLock.h"
 #include "support/FullDisk.h"
 #include "support/ReadOnlyFolder.h"
 
@@ -77,6 +79,27 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndChangesNothing) {
     EXPECT_TRUE(prefs.SetInt("coins", 4));
 }
 
+TEST_F(PreferencesTest, ALockThatAnotherProgramHoldsFailsAWriteAtOnceAndIsToldFromAFullDisk) {
+    Preferences prefs(folder.Path());
+    prefs.SetInt("coins", 1);
+    {
+        const ForeignLock lock(folder.Path() / "preferences.db");
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_FALSE(prefs.Transaction([&] { prefs.SetInt("coins", 2); }));
+        EXPECT_FALSE(prefs.SetInt("coins", 3));
+        // Not a frame's worth of waiting for both.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(16));
+        EXPECT_TRUE(prefs.WasLockedOut());
+        EXPECT_FALSE(prefs.IsReadOnly());
+        EXPECT_EQ(prefs.GetInt("coins"), 1);
+    }
+    EXPECT_TRUE(prefs.SetInt("coins", 4));
+    EXPECT_FALSE(prefs.WasLockedOut());
+    const FullDisk fullDisk;
+    EXPECT_FALSE(prefs.SetInt("coins", 5));
+    EXPECT_FALSE(prefs.WasLockedOut());
+}
+
 TEST_F(PreferencesTest, AFullDiskAtStartStillShowsTheSaveAndTakesWritesOnceThereIsRoom) {
     Preferences(folder.Path()).SetInt("coins", 9);
     {
@@ -110,16 +133,16 @@ TEST_F(PreferencesTest, AnythingButARegularFileIsSetAsideWithoutAWait) {
     const auto folderAt = [](const fs::path& path) { fs::create_directory(path); };
     const auto toItself = [](const fs::path& path) { fs::create_symlink(path.filename(), path); };
     const auto toNowhere = [](const fs::path& path) { fs::create_symlink("nowhere/at/all", path); };
+    const auto toAFolder = [](const fs::path& path) { fs::create_directory_symlink("..", path); };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
     };
     // Only the database holds the save: what lies beside it goes alone.
     const Case cases[] = {
-        {"preferences.db", toItself},     {"preferences.db", pipe},
-        {"preferences.db", folderAt},     {"preferences.db", toNowhere},
-        {"preferences.db-wal", pipe},     {"preferences.db-shm", pipe},
-        {"preferences.db-shm", toItself}, {"preferences.db-journal", folderAt},
+        {"preferences.db", toItself},  {"preferences.db", pipe},         {"preferences.db", folderAt},
+        {"preferences.db", toNowhere}, {"preferences.db", toAFolder},    {"preferences.db-wal", pipe},
+        {"preferences.db-shm", pipe},  {"preferences.db-shm", toItself}, {"preferences.db-journal", folderAt},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
@@ -143,6 +166,33 @@ TEST_F(PreferencesTest, AnythingButARegularFileIsSetAsideWithoutAWait) {
         EXPECT_EQ(fs::symlink_status(odd.string() + ".damaged-1").type(), kind);
         EXPECT_EQ(Preferences(data.Path()).GetInt("coins"), 10);
     }
+}
+
+TEST_F(PreferencesTest, ALinkToASaveElsewhereIsLoadedAndWrittenThroughIt) {
+    const fs::path elsewhere = folder.Path() / "elsewhere", data = folder.Path() / "data";
+    Preferences(elsewhere).SetInt("coins", 9);
+    fs::rename(elsewhere / "preferences.db", elsewhere / "kept.db");
+    fs::create_directory(data);
+    fs::create_symlink("../elsewhere/kept.db", data / "preferences.db");
+    // The data folder may be a link of its own.
+    fs::create_directory_symlink("data", folder.Path() / "linked");
+    int coins = 9;
+    for (const fs::path& named : {data, folder.Path() / "linked"}) {
+        SCOPED_TRACE(named);
+        Preferences prefs(named);
+        EXPECT_FALSE(prefs.WasSetAside());
+        EXPECT_FALSE(prefs.IsReadOnly());
+        EXPECT_EQ(prefs.GetInt("coins"), coins);
+        EXPECT_TRUE(prefs.SetInt("coins", ++coins));
+        // SQLite's own files are beside the file that holds the save.
+        EXPECT_TRUE(fs::exists(elsewhere / "kept.db-wal"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data / "preferences.db-wal")));
+    }
+    EXPECT_TRUE(fs::is_symlink(data / "preferences.db"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data / "preferences.db.damaged-1")));
+    EXPECT_EQ(Preferences(elsewhere).GetInt("coins"), 0);  // a database of its own
+    fs::remove(elsewhere / "preferences.db");
+    EXPECT_EQ(Preferences(data).GetInt("coins"), 11);
 }
 
 TEST_F(PreferencesTest, AFolderOrAFileThatTakesNoWritesIsReadOnlyButShowsTheSave) {

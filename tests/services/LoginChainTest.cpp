@@ -1,6 +1,7 @@
 #include "core/save/LocalDataMgr.h"
 #include "engine/platform/Desktop.h"
 #include "services/login/AntiaddictionView.h"
+#include "stand_ins/Files.h"
 #include "support/OnlineTest.h"
 
 using testing::ElementsAre;
@@ -35,13 +36,12 @@ TEST_F(LoginChain, AFirstStartLeadsThroughTheAgreementIntoTheGame) {
     AwaitReplies();
     EXPECT_FALSE(play->CanTap("BtnLogin"));
 
+    // The documents' own files, whose links still open once the game is gone.
+    std::vector<std::pair<std::string, std::string>> documents;
     for (const auto& [button, title] :
          {std::pair{"Btn_User", "用户协议"}, {"Btn_Gride", "隐私政策"}, {"Btn_Tripartite", "SDK清单"}}) {
         play->Tap(button);
-        std::string page;
-        Game::Current().Http().Send({OpenedUrls().back()}, [&](const HttpReply& reply) { page = reply.body; });
-        AwaitReplies();
-        EXPECT_THAT(page, HasSubstr(std::string(title) + "</h1>"));
+        documents.emplace_back(OpenedUrls().back(), title);
     }
 
     play->Tap("PrivacyAgreementView/Btn_OK");
@@ -56,6 +56,21 @@ TEST_F(LoginChain, AFirstStartLeadsThroughTheAgreementIntoTheGame) {
     AwaitReplies();
     TapAndWait("BtnLogin");
     EXPECT_EQ(Prefs().GetString("TapID"), id);
+
+    play.reset();
+    for (const auto& [url, title] : documents) {
+        ASSERT_THAT(url, testing::StartsWith("file:///")) << url;
+        const std::string page = ReadWholeFile(url.substr(std::string_view("file://").size()));
+        EXPECT_THAT(page, HasSubstr(title + "</h1>")) << url;
+    }
+}
+
+TEST_F(LoginChain, TheAgreementsDocumentsAreLinkedWhereTheBuildSaysTheyAre) {
+    config["maker_resource_url"] = "https://example.org/game";
+    Start();
+    AwaitReplies();
+    play->Tap("Btn_Tripartite");
+    EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.org/game/sdk_list.html"));
 }
 
 TEST_F(LoginChain, DecliningTheAgreementQuitsAndItIsAskedAgainUntilAccepted) {
@@ -177,8 +192,8 @@ TEST_F(LoginChain, ALinkThatNoBrowserTakesGoesToTheClipboardAndThePlayerIsTold) 
     Desktop& desktop = Game::Current().Own<Desktop>();
     desktop.opener.clear();
     play->Tap("Btn_Gride");
-    EXPECT_THAT(desktop.clipboard, testing::StartsWith("http"));
-    EXPECT_THAT(desktop.clipboard, testing::EndsWith("/privacy.html"));
+    EXPECT_THAT(desktop.clipboard, testing::StartsWith("file:///"));
+    EXPECT_THAT(desktop.clipboard, testing::EndsWith("/stand_ins/pages/privacy.html"));
     play->Expect("网址已复制到剪贴板");
 
     TapAndWait("PrivacyAgreementView/Btn_OK");

@@ -17,7 +17,7 @@ void AdSDKBuilder::Awake() {
 void AdSDKBuilder::InitSDK() {
     Game& game = Game::Current();
     network_ = game.Find<AdNetwork>();
-    if (!network_) throw FatalError("The game was started without an ad network.");
+    if (!network_) throw FatalError("The game was started without an ad network.", Fault::Other);
 
     const auto& settings = game.Own<BuildSettings>();
     JILIPlantform = settings.ad_placement_id;

@@ -2,7 +2,10 @@
 
 #include "core/audio/MusicHelper.h"
 #include "core/tables/Lookups.h"
+#include "engine/Game.h"
+#include "engine/base/Format.h"
 #include "engine/layout/Binder.h"
+#include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
@@ -34,5 +37,5 @@ void ReadOnlyNotice::Bind(Binder& binder) {
 void ReadOnlyNotice::Awake() {
     NoticeWindow::Awake();
     Txt_ReadOnlyTitle->SetText(TextOf(text::kNothingCanBeSaved));
-    Txt_ReadOnly->SetText(TextOf(text::kNothingWillBeKept));
+    Txt_ReadOnly->SetText(Format(TextOf(text::kNothingWillBeKept), Game::Current().Prefs().ReadOnlyFolder().string()));
 }

@@ -15,7 +15,7 @@ private:
     Handle<Button> Btn_Close;
 };
 
-// Tells the player that the data folder takes no writes, so that nothing of this game will be kept.
+// Tells the player which folder takes no writes, so that nothing of this game will be kept.
 class ReadOnlyNotice : public NoticeWindow {
 public:
     void Bind(Binder& binder) override;

@@ -34,7 +34,13 @@ namespace {
 namespace text {
 constexpr int kSaveFailed = 10299;
 constexpr int kSaveFailedReadOnly = 10300;
+constexpr int kSaveFailedLocked = 10310;
 }  // namespace text
+
+int SaveFailure(const Preferences& prefs) {
+    if (prefs.IsReadOnly()) return text::kSaveFailedReadOnly;
+    return prefs.WasLockedOut() ? text::kSaveFailedLocked : text::kSaveFailed;
+}
 
 StaffList StaffChosenForNextRun() {
     StaffList chosen;
@@ -106,8 +112,7 @@ void GameTotalCtr::Awake() {
     // The signals outlive a scene that makes way for an online save.
     const Handle<GameTotalCtr> self = this;
     Saves().SaveFailed.Add([self] {
-        const bool readOnly = Game::Current().Prefs().IsReadOnly();
-        if (self) ShowToast(TextOf(readOnly ? text::kSaveFailedReadOnly : text::kSaveFailed));
+        if (self) ShowToast(TextOf(SaveFailure(Game::Current().Prefs())));
     });
     Saves().OnlineSaveArriving.Add([self] {
         if (self) CloseScene(self->GetNode());

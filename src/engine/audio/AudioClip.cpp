@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "engine/Game.h"
+#include "engine/base/Files.h"
 
 namespace {
 
@@ -22,11 +22,9 @@ Number NumberAt(const std::string& bytes, size_t found, size_t offset) {
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     const std::filesystem::path file = Game::Current().AssetDir() / (std::string(path) + ".ogg");
-    std::error_code missing;
-    const auto size = file_size(file, missing);
-    if (missing) return nullptr;
-    std::string bytes(size, '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size));
+    const std::optional<std::string> read = Files::Read(file);
+    if (!read) return nullptr;
+    const std::string& bytes = *read;
 
     // The length needs no decoding: the first header holds the rate, and the last page the number of samples.
     const auto rate = NumberAt<std::uint32_t>(bytes, bytes.find("\x01vorbis"), 12);

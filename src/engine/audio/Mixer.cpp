@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Sdl.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop) {
         return ChooseStream();
     }
     const auto [chunk, added] = decoded_.try_emplace(clip.file);
-    if (added) chunk->second = Mix_LoadWAV(clip.file.c_str());
+    if (added) chunk->second = Mix_LoadWAV_RW(OpenForReading(clip.file), 1);
     const int channel = Mix_GroupAvailable(-1);
     if (!chunk->second || channel < 0) return;
     channels_.at(channel) = &source;
@@ -72,6 +73,6 @@ void Mixer::ChooseStream() {
     if (chosen) Mix_VolumeMusic(LevelOf(*chosen));
     if (std::exchange(streaming_, chosen) == chosen) return;
     Mix_FreeMusic(music_);
-    music_ = chosen ? Mix_LoadMUS(audible->file.c_str()) : nullptr;
+    music_ = chosen ? Mix_LoadMUS_RW(OpenForReading(audible->file), 1) : nullptr;
     if (music_) Mix_PlayMusic(music_, audible->loop ? -1 : 1);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -40,7 +41,11 @@ spdlog::level::level_enum FileLevel(Level level) {
 
 bool IsControl(char32_t character) {
     // C0, DEL and C1, and the two separators that some viewers break lines at.
-    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029) {
+        return true;
+    }
+    // The embeddings, overrides and isolates, which make a viewer show a line's text in an order of their choosing.
+    return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
 }
 
 std::string Concealed(std::string_view text, const State& log) {
@@ -99,6 +104,10 @@ void Open(const std::filesystem::path& folder) {
         spdlog::file_event_handlers handlers;
         handlers.before_open = [](const spdlog::filename_t& file) {
             if (!PrivateFiles::Prepare(file)) throw spdlog::spdlog_ex(file + " is no regular file");
+        };
+        // spdlog opens it without O_CLOEXEC. A program started in between gets only the standard streams anyway.
+        handlers.after_open = [](const spdlog::filename_t&, std::FILE* file) {
+            fcntl(fileno(file), F_SETFD, FD_CLOEXEC);
         };
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "game.log", kFileBytes, kOlderFiles,
                                                                            false, handlers);

@@ -15,6 +15,14 @@ namespace {
 
 constexpr mode_t kFolderMode = 0700, kFileMode = 0600;
 
+// What lies at `file`, through a link: false when nothing does.
+bool Look(const fs::path& file, struct stat& status) {
+    if (lstat(file.c_str(), &status) != 0) return false;
+    // A link that loops or leads nowhere is odd, and so is one that cannot be followed.
+    if (S_ISLNK(status.st_mode) && stat(file.c_str(), &status) != 0) status.st_mode = S_IFLNK;
+    return true;
+}
+
 }  // namespace
 
 void MakeFolder(const fs::path& folder) {
@@ -29,13 +37,13 @@ void MakeFolder(const fs::path& folder) {
 
 bool IsOdd(const fs::path& file) {
     struct stat status {};
-    if (lstat(file.c_str(), &status) != 0) return errno != ENOENT;
+    if (!Look(file, status)) return errno != ENOENT;
     return !S_ISREG(status.st_mode);
 }
 
 bool Prepare(const fs::path& file, bool create) {
     struct stat status {};
-    if (lstat(file.c_str(), &status) == 0) {
+    if (Look(file, status)) {
         if (!S_ISREG(status.st_mode)) return false;
         // Takes away what others may do, and nothing that the owner chose.
         chmod(file.c_str(), status.st_mode & kFileMode);

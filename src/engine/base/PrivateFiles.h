@@ -10,13 +10,14 @@ namespace PrivateFiles {
 // mode, for the player may have named one that holds more than the game. Throws std::runtime_error with the reason.
 void MakeFolder(const std::filesystem::path& folder);
 
-// Something other than a regular file lies there: a link, a pipe, a folder, a device. Looks without following a link or
-// opening anything, so it never waits.
+// Something other than a regular file lies there: a pipe, a folder, a device, or a link that loops, leads nowhere or
+// leads to one of those. A link to a regular file is that file, for a player may keep their files where they like.
+// Looks without opening anything, so it never waits.
 bool IsOdd(const std::filesystem::path& file);
 
-// Takes the group's and others' rights from a regular file, or creates it empty with mode 0600 when `create` and
-// nothing is there. False when something odd is there. A folder that takes no writes is no failure here: the file's
-// own use reports it.
+// Takes the group's and others' rights from a regular file, or from the one a link leads to, or creates it empty with
+// mode 0600 when `create` and nothing is there. False when something odd is there. A folder that takes no writes is no
+// failure here: the file's own use reports it.
 bool Prepare(const std::filesystem::path& file, bool create = true);
 
 // For a regular file that the program alone makes and writes, whatever mode it was made with: readable and writable by

@@ -44,7 +44,7 @@ class Fonts::Face {
 public:
     Face(const char* file, int index, const char* package) {
         TTF_Init();
-        font_ = TTF_OpenFontIndex(file, kMeasuringSize, index);
+        font_ = TTF_OpenFontIndexRW(OpenForReading(file), 1, kMeasuringSize, index);
         if (!font_) {
             TTF_Quit();
             throw FatalError(fmt::format("the font {} is missing; it comes with the package {}", file, package));

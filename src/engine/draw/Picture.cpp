@@ -1,13 +1,13 @@
 #include "engine/draw/Picture.h"
 
 #include <array>
-#include <fstream>
 #include <map>
 
 #include <SDL_image.h>
 
 #include "engine/Game.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Files.h"
 #include "engine/draw/Sdl.h"
 
 namespace {
@@ -65,7 +65,7 @@ std::shared_ptr<const Picture> Picture::Load(std::string_view path) {
 
     const std::filesystem::path file = Game::Current().AssetDir() / (std::string(path) + ".png");
     std::string header(kPngHeaderBytes, '\0');
-    std::ifstream(file, std::ios::binary).read(header.data(), kPngHeaderBytes);
+    if (const Files::File stream = Files::Open(file, "rb")) std::fread(header.data(), 1, kPngHeaderBytes, stream.get());
     const auto [width, height] = DeclaredSides(header);
     auto& picture = pictures[std::string(path)];
     if (width > 0)
@@ -79,7 +79,7 @@ std::shared_ptr<const Picture> Picture::Decode(std::string_view bytes) {
 }
 
 std::shared_ptr<const Picture> Picture::ReadFile() const {
-    auto decoded = FromSurface(IMG_Load(file.c_str()));
+    auto decoded = FromSurface(IMG_Load_RW(OpenForReading(file), 1));
     if (!decoded) throw FatalError("the picture " + file.string() + " is damaged: " + IMG_GetError());
     return decoded;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include <SDL.h>
+
+#include "engine/base/Files.h"
 
 struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -13,3 +16,10 @@ struct SdlDeleter {
 
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// A file for SDL to read, close-on-exec as every file of the game, and closed with the stream. Null when it cannot be
+// opened, which every loader that takes it reports as it would a missing file.
+inline SDL_RWops* OpenForReading(const std::filesystem::path& file) {
+    Files::File stream = Files::Open(file, "rb");
+    return stream ? SDL_RWFromFP(stream.release(), SDL_TRUE) : nullptr;
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "engine/Game.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Files.h"
 
 namespace {
 
@@ -50,11 +50,9 @@ private:
 };
 
 Element ReadFile(const std::string& name) {
-    std::ifstream file(Game::Current().AssetDir() / name);
-    if (!file) throw FatalError(fmt::format("{}: the layout file is missing", name));
-    std::ostringstream xml;
-    xml << file.rdbuf();
-    return XmlFile(name, xml.str()).Root();
+    const std::optional<std::string> xml = Files::Read(Game::Current().AssetDir() / name);
+    if (!xml) throw FatalError(fmt::format("{}: the layout file is missing", name));
+    return XmlFile(name, *xml).Root();
 }
 
 // One use of a piece: fills in its parameters and its slot.

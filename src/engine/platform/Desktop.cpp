@@ -1,13 +1,60 @@
 #include "engine/platform/Desktop.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
 #include <SDL.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+// Whether a link names a regular file in `folder`: nothing that a reply or a banner names can lead the browser to any
+// other file of the player's.
+bool NamesAFileIn(const fs::path& folder, std::string_view url) {
+    if (!url.starts_with(kFileScheme)) return false;
+    std::string path;
+    for (size_t at = kFileScheme.size(); at < url.size(); ++at) {
+        unsigned byte = 0;
+        if (url[at] == '%' && at + 2 < url.size() && std::sscanf(url.data() + at + 1, "%2x", &byte) == 1) {
+            if (byte == 0) return false;
+            path += static_cast<char>(byte);
+            at += 2;
+        } else {
+            path += url[at];
+        }
+    }
+    if (folder.empty()) return false;
+    std::error_code unknown;
+    const fs::path file = fs::canonical(path, unknown);
+    const fs::path inside = fs::canonical(folder, unknown);
+    if (unknown || !fs::is_regular_file(file, unknown)) return false;
+    return std::ranges::mismatch(inside, file).in1 == inside.end();
+}
+
+}  // namespace
+
+std::string FileUrl(const fs::path& file) {
+    std::string url(kFileScheme);
+    for (const char c : fs::absolute(file).lexically_normal().string()) {
+        const bool plain =
+            std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/-._~").find(c) != std::string_view::npos;
+        url += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return url;
+}
+
 bool Desktop::OpenUrl(const std::string& url, std::function<void()> failed) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
+    if (!url.starts_with("http://") && !url.starts_with("https://") && !NamesAFileIn(shippedFiles, url)) return false;
     openedUrls.push_back(url);
     const auto fail = [&] {
         if (failed) failed();
@@ -20,7 +67,13 @@ bool Desktop::OpenUrl(const std::string& url, std::function<void()> failed) {
     std::string program = opener, link = url;
     char* arguments[] = {program.data(), link.data(), nullptr};
     pid_t process = 0;
-    if (posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return fail();
+    // With the standard streams alone: whatever else the game holds open, the browser is given none of it.
+    posix_spawn_file_actions_t streamsAlone;
+    posix_spawn_file_actions_init(&streamsAlone);
+    posix_spawn_file_actions_addclosefrom_np(&streamsAlone, STDERR_FILENO + 1);
+    const int refused = posix_spawnp(&process, program.c_str(), &streamsAlone, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&streamsAlone);
+    if (refused != 0) return fail();
     started_.push_back({process, std::move(failed)});
     return true;
 }

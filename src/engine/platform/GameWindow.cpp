@@ -1,9 +1,14 @@
 #include "engine/platform/GameWindow.h"
 
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/Game.h"
@@ -25,7 +30,7 @@ constexpr float kShareOfDisplay = 0.9f;
 class QuietStderr {
 public:
     QuietStderr() {
-        const int nowhere = open("/dev/null", O_WRONLY);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }
@@ -35,7 +40,7 @@ public:
     }
 
 private:
-    int saved_ = dup(STDERR_FILENO);
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
 // Whether a window could be shown: a display is named, and no driver that shows nothing was asked for.
@@ -47,6 +52,24 @@ bool DisplayNamed() {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver) return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
     return named("DISPLAY") || named("WAYLAND_DISPLAY");
+}
+
+// What the system asks of a running game is asked the way a closed window asks it, so that the game ends with its exit
+// save: SIGTERM and SIGINT, SIGHUP when its terminal closes, SIGQUIT, and SIGUSR1, whose sender expects the game to end
+// as it would by default, and would not expect to lose the player's last seconds.
+constexpr std::array kEndingSignals = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1};
+volatile std::sig_atomic_t endAsked = 0;
+
+// One that was ignored when the game was started, as under nohup, stays ignored.
+void HandleEndingSignals(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kEndingSignals) {
+        struct sigaction was {};
+        if (sigaction(signal, nullptr, &was) == 0 && was.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
 }
 
 bool OpenVideo() {
@@ -71,6 +94,7 @@ public:
     void Run() {
         Time::time_point due = Time::now();
         while (!game_.QuitRequested()) {
+            if (endAsked) game_.Quit();
             for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
             // After a long stall the game carries on from where it was instead of racing to catch up.
             due = std::max(due, Time::now() - kMostStepsAFrame * kStepTime);
@@ -163,7 +187,9 @@ GameWindow::GameWindow(const std::string& title) : display_(std::make_unique<Dis
     const QuietStderr quiet;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!OpenVideo()) throw FatalError("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+    if (!OpenVideo()) {
+        throw FatalError("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)", Fault::Other);
+    }
 
     SDL_Rect usable{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &usable);
@@ -172,13 +198,18 @@ GameWindow::GameWindow(const std::string& title) : display_(std::make_unique<Dis
                                             static_cast<int>(size.x), static_cast<int>(size.y),
                                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (display_->window) display_->renderer.reset(SDL_CreateRenderer(display_->window.get(), -1, 0));
-    if (!display_->renderer) throw FatalError(std::string("the window cannot be opened: ") + SDL_GetError());
+    if (!display_->renderer) {
+        throw FatalError(std::string("the window cannot be opened: ") + SDL_GetError(), Fault::Other);
+    }
     SDL_SetWindowMinimumSize(display_->window.get(), 216, 440);
+    // After the video, which puts handlers of SDL's own on two of them.
+    HandleEndingSignals([](int) { endAsked = 1; });
 }
 
 GameWindow::~GameWindow() {
     display_.reset();
     SDL_Quit();
+    HandleEndingSignals(SIG_DFL);
 }
 
 void GameWindow::Run(Game& game) {
@@ -193,5 +224,23 @@ void GameWindow::Run(Game& game) {
 void ShowFatalError(const std::string& title, const std::string& message) {
     if (!DisplayNamed()) return;
     const QuietStderr quiet;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    const auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr); };
+    // SDL shows the box from a child process of its own, which would stay on the screen if this one were ended while
+    // it waits. So the box is shown from a child of ours in a process group of its own, which the system tells when
+    // this process ends, however it ends, and which then takes SDL's child with it.
+    HandleEndingSignals(SIG_DFL);
+    const pid_t parent = getpid();
+    const pid_t box = fork();
+    if (box < 0) return show();
+    if (box == 0) {
+        setpgid(0, 0);
+        std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) kill(0, SIGKILL);
+        show();
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
+    }
 }

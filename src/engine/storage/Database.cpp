@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kBusyMilliseconds = 100;
-
 int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const int* integer = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *integer);
     if (const double* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
@@ -29,8 +27,9 @@ Database::Database(const std::string& name, int openFlags) : connection_(nullptr
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
     connection_.reset(connection);
+    // No busy timeout: a lock that another program holds fails a statement at once, where waiting for it would stall
+    // the frame. The game itself holds the data folder alone, and a failed save is tried again at the next.
     Check(code);
-    sqlite3_busy_timeout(connection, kBusyMilliseconds);
 }
 
 std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Value> values) {

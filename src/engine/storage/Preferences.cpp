@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/PrivateFiles.h"
@@ -114,15 +115,21 @@ void TightenSetAside(const fs::path& file) {
 class Preferences::FolderLock {
 public:
     explicit FolderLock(const fs::path& folder) {
-        PrivateFiles::MakeFolder(folder);
+        try {
+            PrivateFiles::MakeFolder(folder);
+        } catch (const std::runtime_error& error) {
+            throw FatalError(error.what(), Fault::FolderTakesNoWrites);
+        }
         descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor_ < 0) {
-            throw std::runtime_error(
-                fmt::format("The data folder {} cannot be opened: {}", folder.string(), std::strerror(errno)));
+            throw FatalError(
+                fmt::format("The data folder {} cannot be opened: {}", folder.string(), std::strerror(errno)),
+                Fault::FolderTakesNoWrites);
         }
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(descriptor_);
-            throw std::runtime_error("Another copy of the game is already running on " + folder.string() + ".");
+            throw FatalError("Another copy of the game is already running on " + folder.string() + ".",
+                             Fault::AnotherCopy);
         }
     }
     ~FolderLock() { close(descriptor_); }
@@ -160,11 +167,12 @@ std::unique_ptr<Database> Preferences::Open() {
     return Open();
 }
 
-// SQLite is handed regular files alone: it would wait for ever on a pipe, and a link may lead anywhere, even back to
-// itself. Only the database holds the save, so an odd file beside it is set aside alone and nothing is lost.
+// SQLite is handed regular files alone, or links to them: it would wait for ever on a pipe, and a link may lead
+// nowhere or back to itself. Only the database holds the save, so an odd file beside it is set aside alone and nothing
+// is lost.
 bool Preferences::ClearTheWay() {
     for (const char* suffix : kCompanions) {
-        const fs::path companion = Companion(file_, suffix);
+        const fs::path companion = Companion(Stored(), suffix);
         if (PrivateFiles::IsOdd(companion) && !SetAside(companion, false)) return false;
         // SQLite makes them with the database's mode, and a database that was read-only once would keep them so.
         PrivateFiles::Reclaim(companion);
@@ -190,12 +198,27 @@ bool Preferences::Writable() {
     return writable_;
 }
 
+fs::path Preferences::Stored() const {
+    std::error_code odd;
+    fs::path target = fs::canonical(file_, odd);
+    return odd ? file_ : target;
+}
+
 bool Preferences::IsReadOnly() const {
-    if (access(file_.parent_path().c_str(), W_OK) != 0) return true;
+    return !ReadOnlyFolder().empty();
+}
+
+fs::path Preferences::ReadOnlyFolder() const {
+    const fs::path stored = Stored();
+    for (const fs::path& folder : {file_.parent_path(), stored.parent_path()}) {
+        if (access(folder.c_str(), W_OK) != 0) return folder;
+    }
     // SQLite writes the files beside the database whenever it writes the database, and another user's stay theirs.
     const auto unwritable = [](const fs::path& file) { return access(file.c_str(), W_OK) != 0 && errno != ENOENT; };
-    return unwritable(file_) ||
-           std::ranges::any_of(kCompanions, [&](const char* suffix) { return unwritable(Companion(file_, suffix)); });
+    const bool filesTakeNone = unwritable(stored) || std::ranges::any_of(kCompanions, [&](const char* suffix) {
+                                   return unwritable(Companion(stored, suffix));
+                               });
+    return filesTakeNone ? stored.parent_path() : fs::path();
 }
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {
@@ -240,10 +263,12 @@ bool Preferences::Write(const std::function<void()>& statement) {
     if (!inTransaction_) Writable();
     try {
         statement();
+        lockedOut_ = false;
         return true;
     } catch (const DatabaseError& error) {
         Log::Warning("The preferences could not be written: {}", error.what());
         transactionFailed_ = inTransaction_;
+        lockedOut_ = error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED;
         return false;
     }
 }

@@ -14,7 +14,7 @@ class Database;
 // each later write, so that saving goes on once the disk has room again.
 class Preferences {
 public:
-    // Throws std::runtime_error when another copy of the game is using the folder, or there is no folder to be had.
+    // Throws FatalError when another copy of the game is using the folder, or there is no folder to be had.
     explicit Preferences(const std::filesystem::path& dataDir);
     ~Preferences();
 
@@ -31,17 +31,24 @@ public:
     // Everything that `writes` sets or deletes is stored together or not at all. An inner transaction joins the outer.
     bool Transaction(const std::function<void()>& writes);
 
-    // The database could not be opened, or was no regular file, so it was renamed and an empty one took its place.
+    // The database could not be opened, or was no regular file nor a link to one, so it was renamed and an empty one
+    // took its place.
     bool WasSetAside() const { return wasSetAside_; }
     // Nothing can be stored at all: the folder or the database takes no writes from this user. A full disk is not read
     // only: its writes fail until there is room again.
     bool IsReadOnly() const;
+    // The folder that takes no writes, or that holds a file of the database's that takes none; empty when all do.
+    std::filesystem::path ReadOnlyFolder() const;
+    // The last write failed because another program held the database's lock, and the next one may well succeed.
+    bool WasLockedOut() const { return lockedOut_; }
 
 private:
     class FolderLock;
 
     std::unique_ptr<Database> Open();
     bool ClearTheWay();
+    // The file that holds the save, which a link in the folder may lead to. SQLite keeps its own files beside it.
+    std::filesystem::path Stored() const;
     // Opens the database again for writing if it was opened for reading alone.
     bool Writable();
     std::optional<std::string> Find(std::string_view key) const;
@@ -50,5 +57,6 @@ private:
     std::unique_ptr<FolderLock> lock_;
     std::filesystem::path file_;
     std::unique_ptr<Database> database_;
-    bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false;
+    bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false,
+         lockedOut_ = false;
 };

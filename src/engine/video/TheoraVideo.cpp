@@ -1,13 +1,13 @@
 #include "engine/video/TheoraVideo.h"
 
 #include <algorithm>
-#include <fstream>
 #include <span>
 #include <vector>
 
 #include <SDL.h>
 #include <theora/theoradec.h>
 
+#include "engine/base/Files.h"
 #include "engine/draw/Picture.h"
 
 namespace {
@@ -20,16 +20,16 @@ constexpr unsigned kLargestSide = 4096;
 
 // The packets of the file's first stream.
 std::vector<Packet> ReadPackets(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
+    const Files::File input = Files::Open(file, "rb");
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     ogg_stream_state stream;
     ogg_stream_init(&stream, 0);
 
     std::vector<Packet> packets;
-    while (input) {
-        input.read(ogg_sync_buffer(&sync, kReadBytes), kReadBytes);
-        ogg_sync_wrote(&sync, input.gcount());
+    for (size_t read = 1; input && read > 0;) {
+        read = std::fread(ogg_sync_buffer(&sync, kReadBytes), 1, kReadBytes, input.get());
+        ogg_sync_wrote(&sync, static_cast<long>(read));
         ogg_page page;
         for (int found = 0; (found = ogg_sync_pageout(&sync, &page)) != 0;) {
             if (found < 0) continue;

@@ -20,7 +20,7 @@ using Answer = StorePlatform::Answer;
 
 StorePlatform& Store() {
     auto* store = Game::Current().Find<StorePlatform>();
-    if (!store) throw FatalError("The game was started without a store platform.");
+    if (!store) throw FatalError("The game was started without a store platform.", Fault::Other);
     return *store;
 }
 

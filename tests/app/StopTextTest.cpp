@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "app/StopText.h"
+#include "engine/base/Errors.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+// The faults that a player can meet are told in the player's words, each above the developer's own and the log's path.
+TEST(StopText, SaysWhatHappenedAndWhatToDoAboveTheDevelopersDetail) {
+    const std::filesystem::path data = "/home/ann/.local/share/last-aisle", log = data / "game.log";
+    const struct {
+        FatalError error;
+        const char* words;
+    } cases[] = {
+        {FatalError("Another copy of the game is already running on " + data.string() + ".", Fault::AnotherCopy),
+         "游戏已经打开了"},
+        {FatalError("The data folder " + data.string() + " cannot be made: Permission denied",
+                    Fault::FolderTakesNoWrites),
+         "存档文件夹 /home/ann/.local/share/last-aisle 无法创建或不能写入"},
+        {FatalError("Item.csv, line 3, column Price: \"x\" is no number"), "游戏自带的文件缺失或损坏"},
+    };
+    for (const auto& [error, words] : cases) {
+        const std::string text = StopText(error, data, log);
+        const size_t told = text.find(words), detail = text.find(error.what()), logged = text.find(log.string());
+        EXPECT_NE(told, std::string::npos) << text;
+        EXPECT_NE(detail, std::string::npos) << text;
+        EXPECT_LT(told, detail) << text;
+        EXPECT_NE(logged, std::string::npos) << text;
+        EXPECT_LT(detail, logged) << text;
+    }
+    // Where there is no folder there is no log to point to, and what the game did not foresee is still told plainly.
+    const std::string unforeseen = StopText(std::runtime_error("bad_alloc"), data, {});
+    EXPECT_THAT(unforeseen, HasSubstr("无法继续"));
+    EXPECT_THAT(unforeseen, HasSubstr("bad_alloc"));
+    EXPECT_THAT(unforeseen, testing::Not(HasSubstr("game.log")));
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 #include <array>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <tsl/ordered_map.h>
 
 #include "engine/data/Csv.h"
 #include "engine/data/Json.h"
+#include "playtest/bench/Timing.h"
 
 namespace {
 
@@ -63,6 +65,25 @@ TEST(Json, WhatDoesNotFitIsNamed) {
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { FromJson<Shelf>(text); }, ThrowsMessage<DataError>(HasSubstr(message)));
     }
+}
+
+TEST(Json, ReadsInTimeInProportionToTheText) {
+    // Each an object of 100,000 members: unknown ones, and the entries of a map.
+    constexpr int kMembers = 100'000;
+    std::string unknown = R"({"Open":false)", entries = R"({"Counts":{)";
+    for (int i = 0; i < kMembers; ++i) {
+        unknown += fmt::format(R"(,"Unknown{}":{})", i, i);
+        entries += fmt::format(R"({}"{}":{})", i == 0 ? "" : ",", i, i);
+    }
+    unknown += R"(,"Open":true})";
+    entries += "}}";
+
+    const double seconds = ProcessorSeconds([&] {
+        EXPECT_TRUE(FromJson<Shelf>(unknown).Open) << "the last of two members of one name counts";
+        EXPECT_EQ(FromJson<Shelf>(entries).Counts.size(), size_t{kMembers});
+    });
+    // An object that looked for an earlier member of the same name at each new one took most of a minute.
+    EXPECT_LT(seconds, 3);
 }
 
 TEST(Csv, ReadsWhatSpreadsheetsWrite) {

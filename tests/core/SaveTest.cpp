@@ -87,7 +87,7 @@ TEST_F(Save, RoundTripsExactlyButForThePhase) {
 
 TEST_F(Save, AnIncompleteRecordIsCompleted) {
     const StaffRecruitData recruit = Data().mStaffRecruit.Sheet1[0];
-    StartFrom(fmt::format(R"({{"CurrentDay": 4, "Is_Unlock": [true], "lstStoryBuffs": null, "mFaBuTypeList": {{}},
+    StartFrom(fmt::format(R"({{"CurrentDay": 4, "Is_Unlock": [true], "DailyShopEvent": null, "mFaBuTypeList": {{}},
                              "WuPingDic": {{"1101": {{"WuPingNumber": 3}}, "1102": null}},
                              "CurrentHasYuanGongList": [null, {{"ID": {}}}]}})",
                           recruit.Id));
@@ -113,6 +113,14 @@ TEST_F(Save, AnUnreadableRecordIsBackedUpAndReportedOnce) {
         R"({"MarketCoin": 77, "AchievementDic": {"9999": 9999}})",
         R"({"MarketCoin": 77, "Is_PaiQian_Go_to": [false, true], "Go_To_Type": [0, 9999]})",
         "",
+        // A value lost to null is no value to start afresh.
+        R"({"MarketCoin": null})",
+        R"({"MarketCoin": 77, "MarketCaiLiao": null})",
+        R"({"MarketCoin": 77, "CurrentHasYuanGongList": null})",
+        R"({"MarketCoin": 77, "HuoJiaWupinDic": null})",
+        R"({"MarketCoin": 77, "IsFirstGame": null, "Guide_Node": [true, null, true, true, true]})",
+        R"({"MarketCoin": 77, "WuPingDic": {"1101": {"WuPingNumber": null}}})",
+        R"({"MarketCoin": 77, "DayPaperData": null})",
     };
     for (int number = 1; const std::string& text : damaged) {
         SCOPED_TRACE(text);
@@ -211,10 +219,15 @@ TEST_F(Save, AnUnreadableRecordLeavesTheOnlineSaveItsTurnEvenAfterASave) {
 }
 
 TEST_F(Save, AnUnreadableOnlineSaveLeavesTheLocalOne) {
-    StartFrom(R"({"CurrentDay": 3})");
-    Saves().Login_Data(R"({"MarketLevel": -1})");
-    EXPECT_EQ(Market().CurrentDay, 3);
-    EXPECT_EQ(Prefs().GetString("OnlineSave_Backup"), R"({"MarketLevel": -1})");
+    for (const std::string online : {R"({"MarketLevel": -1})", R"({"CurrentDay": 40, "MarketCoin": null})"}) {
+        SCOPED_TRACE(online);
+        StartFrom(R"({"CurrentDay": 3})");
+        Prefs().DeleteKey("OnlineSave_Backup");
+        Prefs().DeleteKey("Save_Data_bool");
+        Saves().Login_Data(online);
+        EXPECT_EQ(Market().CurrentDay, 3);
+        EXPECT_EQ(Prefs().GetString("OnlineSave_Backup"), online);
+    }
 }
 
 TEST_F(Save, ANewDayBringsItsExpeditionsHome) {

@@ -67,6 +67,29 @@ TEST(Json, WhatDoesNotFitIsNamed) {
     }
 }
 
+TEST(Json, ANullStandsOnlyForWhatCanBeEmptyWhereNullsAreDamage) {
+    const auto shelf = FromJson<Shelf>(R"({"Label":null,"Front":null,"Goods":[{"Note":null}]})", JsonReader::kAnySize,
+                                       Nulls::OnlyForEmpty);
+    EXPECT_FALSE(shelf.Label || shelf.Front);
+    EXPECT_EQ(shelf.Goods.at(0).Note, "");
+
+    const std::pair<std::string, std::string> damaged[] = {
+        {R"({"Open":null})", "/Open: expected a value, found null"},
+        {R"({"Goods":null})", "/Goods: expected a value"},
+        {R"({"Slots":[1,null]})", "/Slots/1: expected a value"},
+        {R"({"Counts":{"1":null}})", "/Counts/1: expected a value"},
+        {R"({"Front":{"Id":null}})", "/Front/Id: expected a value"},
+        {R"({"Goods":[{"Weight":null}]})", "/Goods/0/Weight"},
+        {R"({"Goods":[{"Packing":null}]})", "/Goods/0/Packing"},
+    };
+    for (const auto& [text, message] : damaged) {
+        SCOPED_TRACE(text);
+        EXPECT_NO_THROW(FromJson<Shelf>(text));
+        EXPECT_THAT([&] { FromJson<Shelf>(text, JsonReader::kAnySize, Nulls::OnlyForEmpty); },
+                    ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
 TEST(Json, ReadsInTimeInProportionToTheText) {
     // Each an object of 100,000 members: unknown ones, and the entries of a map.
     constexpr int kMembers = 100'000;

@@ -121,6 +121,10 @@ TEST_F(Save, AnUnreadableRecordIsBackedUpAndReportedOnce) {
         R"({"MarketCoin": 77, "IsFirstGame": null, "Guide_Node": [true, null, true, true, true]})",
         R"({"MarketCoin": 77, "WuPingDic": {"1101": {"WuPingNumber": null}}})",
         R"({"MarketCoin": 77, "DayPaperData": null})",
+        // No rule takes a balance this far below zero, nor a lifetime's gains below it.
+        R"({"MarketCoin": -2147483648})",
+        R"({"MarketCoin": 77, "MarketCaiLiao": -2147483648})",
+        R"({"MarketCoin": 77, "Coin_Add_Number": -1})",
     };
     for (int number = 1; const std::string& text : damaged) {
         SCOPED_TRACE(text);
@@ -157,6 +161,12 @@ TEST_F(Save, BalancesHaveNoFloorAndOnlyGainsCountForLife) {
     EXPECT_EQ(Market().MarketCoin, -15);
     EXPECT_EQ(Market().Coin_Add_Number, 105);
     EXPECT_EQ(Market().MarketCaiLiao, std::numeric_limits<int>::max());
+
+    // A story option takes coins unasked, so a balance below zero is one that play can leave.
+    Saves().Save_locality_Data();
+    Restart();
+    EXPECT_EQ(Market().MarketCoin, -15);
+    EXPECT_FALSE(Saves().ReportDamage());
 }
 
 TEST_F(Save, TheNewRunIsStoredWholeWithItsCarryOver) {

@@ -9,6 +9,7 @@
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Util.h"
+#include "playtest/bench/Timing.h"
 #include "support/FullDisk.h"
 #include "support/RulesTest.h"
 
@@ -136,6 +137,32 @@ TEST_F(Save, AnUnreadableRecordIsBackedUpAndReportedOnce) {
         EXPECT_FALSE(Saves().ReportDamage());
         ++number;
     }
+}
+
+TEST_F(Save, AChangeIsSeenHoweverItWasMadeWithoutWritingTheRecordsOut) {
+    const std::shared_ptr<YuanGongInfo> keptFromBefore = Market().CurrentHasYuanGongList.at(0);
+    int& held = WarehouseStack(1101)->WuPingNumber;
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"through a pointer kept from before the save", [&] { keptFromBefore->Level += 1; }},
+        {"through a reference", [&] { held += 1; }},
+        {"a dictionary's key", [] { Market().HuoJiaWuPingInfo["3"] = "1101"; }},
+        {"the building record", [] { Buildings().PaiQianLevel = 2; }},
+        {"a key for the next save", [] { Saves().WithNextSave("BattleRevive", 1); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(Saves().Save_locality_Data());
+        EXPECT_FALSE(Saves().Changed());
+        make();
+        EXPECT_TRUE(Saves().Changed());
+    }
+
+    std::vector<double> looks, texts;
+    for (int i = 0; i < 51; ++i) {
+        looks.push_back(ProcessorSeconds([] { Saves().Changed(); }));
+        texts.push_back(ProcessorSeconds([] { Saves().MarketJson(); }));
+    }
+    EXPECT_LT(Median(looks), Median(texts) / 4) << "a look must cost a small part of writing the main record out";
 }
 
 TEST_F(Save, AFailureIsAnnouncedOnceAndTheNextSavePointTriesAgain) {

@@ -1,10 +1,12 @@
 #include <array>
+#include <functional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <tsl/ordered_map.h>
 
 #include "engine/data/Csv.h"
+#include "engine/data/FieldBytes.h"
 #include "engine/data/Json.h"
 #include "playtest/bench/Timing.h"
 
@@ -107,6 +109,42 @@ TEST(Json, ReadsInTimeInProportionToTheText) {
     });
     // An object that looked for an earlier member of the same name at each new one took most of a minute.
     EXPECT_LT(seconds, 3);
+}
+
+TEST(FieldBytes, ChangeWithEveryChangeOfTheJsonText) {
+    Shelf shelf = FromJson<Shelf>(R"({"Label":"a","Front":{"Id":1},"Goods":[{"Note":"ab"},{"Note":"c"}],
+                                      "Counts":{"1":1,"2":2}})");
+    const std::shared_ptr<Good> heldElsewhere = shelf.Front;
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"through a pointer kept from before", [&] { heldElsewhere->Weight = 2; }},
+        {"through a reference",
+         [&] {
+             int& slot = shelf.Slots[2];
+             slot = 0;
+         }},
+        {"a text's end moves to the next", [&] { shelf.Goods[0].Note = "a", shelf.Goods[1].Note = "bc"; }},
+        {"a key",
+         [&] {
+             shelf.Counts = {{"1", 1}, {"3", 2}};
+         }},
+        {"the order of keys",
+         [&] {
+             shelf.Counts = {{"2", 2}, {"1", 1}};
+         }},
+        {"an empty optional", [&] { shelf.Label.reset(); }},
+        {"an enum", [&] { shelf.Goods[1].Packing = Kind::Jar; }},
+        {"a list grows", [&] { shelf.Goods.emplace_back(); }},
+        {"nothing", [] {}},
+    };
+    FieldBytes before, after;
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const std::string text = ToJson(shelf);
+        before.Take(shelf);
+        make();
+        after.Take(shelf);
+        EXPECT_EQ(after == before, ToJson(shelf) == text);
+    }
 }
 
 TEST(Csv, ReadsWhatSpreadsheetsWrite) {

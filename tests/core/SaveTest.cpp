@@ -9,6 +9,7 @@
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
 #include "core/util/Util.h"
+#include "playtest/bench/Timing.h"
 #include "support/FullDisk.h"
 #include "support/RulesTest.h"
 
@@ -87,7 +88,7 @@ TEST_F(Save, RoundTripsExactlyButForThePhase) {
 
 TEST_F(Save, AnIncompleteRecordIsCompleted) {
     const StaffRecruitData recruit = Data().mStaffRecruit.Sheet1[0];
-    StartFrom(fmt::format(R"({{"CurrentDay": 4, "Is_Unlock": [true], "lstStoryBuffs": null, "mFaBuTypeList": {{}},
+    StartFrom(fmt::format(R"({{"CurrentDay": 4, "Is_Unlock": [true], "DailyShopEvent": null, "mFaBuTypeList": {{}},
                              "WuPingDic": {{"1101": {{"WuPingNumber": 3}}, "1102": null}},
                              "CurrentHasYuanGongList": [null, {{"ID": {}}}]}})",
                           recruit.Id));
@@ -113,6 +114,18 @@ TEST_F(Save, AnUnreadableRecordIsBackedUpAndReportedOnce) {
         R"({"MarketCoin": 77, "AchievementDic": {"9999": 9999}})",
         R"({"MarketCoin": 77, "Is_PaiQian_Go_to": [false, true], "Go_To_Type": [0, 9999]})",
         "",
+        // A value lost to null is no value to start afresh.
+        R"({"MarketCoin": null})",
+        R"({"MarketCoin": 77, "MarketCaiLiao": null})",
+        R"({"MarketCoin": 77, "CurrentHasYuanGongList": null})",
+        R"({"MarketCoin": 77, "HuoJiaWupinDic": null})",
+        R"({"MarketCoin": 77, "IsFirstGame": null, "Guide_Node": [true, null, true, true, true]})",
+        R"({"MarketCoin": 77, "WuPingDic": {"1101": {"WuPingNumber": null}}})",
+        R"({"MarketCoin": 77, "DayPaperData": null})",
+        // No rule takes a balance this far below zero, nor a lifetime's gains below it.
+        R"({"MarketCoin": -2147483648})",
+        R"({"MarketCoin": 77, "MarketCaiLiao": -2147483648})",
+        R"({"MarketCoin": 77, "Coin_Add_Number": -1})",
     };
     for (int number = 1; const std::string& text : damaged) {
         SCOPED_TRACE(text);
@@ -124,6 +137,32 @@ TEST_F(Save, AnUnreadableRecordIsBackedUpAndReportedOnce) {
         EXPECT_FALSE(Saves().ReportDamage());
         ++number;
     }
+}
+
+TEST_F(Save, AChangeIsSeenHoweverItWasMadeWithoutWritingTheRecordsOut) {
+    const std::shared_ptr<YuanGongInfo> keptFromBefore = Market().CurrentHasYuanGongList.at(0);
+    int& held = WarehouseStack(1101)->WuPingNumber;
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"through a pointer kept from before the save", [&] { keptFromBefore->Level += 1; }},
+        {"through a reference", [&] { held += 1; }},
+        {"a dictionary's key", [] { Market().HuoJiaWuPingInfo["3"] = "1101"; }},
+        {"the building record", [] { Buildings().PaiQianLevel = 2; }},
+        {"a key for the next save", [] { Saves().WithNextSave("BattleRevive", 1); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(Saves().Save_locality_Data());
+        EXPECT_FALSE(Saves().Changed());
+        make();
+        EXPECT_TRUE(Saves().Changed());
+    }
+
+    std::vector<double> looks, texts;
+    for (int i = 0; i < 51; ++i) {
+        looks.push_back(ProcessorSeconds([] { Saves().Changed(); }));
+        texts.push_back(ProcessorSeconds([] { Saves().MarketJson(); }));
+    }
+    EXPECT_LT(Median(looks), Median(texts) / 4) << "a look must cost a small part of writing the main record out";
 }
 
 TEST_F(Save, AFailureIsAnnouncedOnceAndTheNextSavePointTriesAgain) {
@@ -149,6 +188,12 @@ TEST_F(Save, BalancesHaveNoFloorAndOnlyGainsCountForLife) {
     EXPECT_EQ(Market().MarketCoin, -15);
     EXPECT_EQ(Market().Coin_Add_Number, 105);
     EXPECT_EQ(Market().MarketCaiLiao, std::numeric_limits<int>::max());
+
+    // A story option takes coins unasked, so a balance below zero is one that play can leave.
+    Saves().Save_locality_Data();
+    Restart();
+    EXPECT_EQ(Market().MarketCoin, -15);
+    EXPECT_FALSE(Saves().ReportDamage());
 }
 
 TEST_F(Save, TheNewRunIsStoredWholeWithItsCarryOver) {
@@ -211,10 +256,15 @@ TEST_F(Save, AnUnreadableRecordLeavesTheOnlineSaveItsTurnEvenAfterASave) {
 }
 
 TEST_F(Save, AnUnreadableOnlineSaveLeavesTheLocalOne) {
-    StartFrom(R"({"CurrentDay": 3})");
-    Saves().Login_Data(R"({"MarketLevel": -1})");
-    EXPECT_EQ(Market().CurrentDay, 3);
-    EXPECT_EQ(Prefs().GetString("OnlineSave_Backup"), R"({"MarketLevel": -1})");
+    for (const std::string online : {R"({"MarketLevel": -1})", R"({"CurrentDay": 40, "MarketCoin": null})"}) {
+        SCOPED_TRACE(online);
+        StartFrom(R"({"CurrentDay": 3})");
+        Prefs().DeleteKey("OnlineSave_Backup");
+        Prefs().DeleteKey("Save_Data_bool");
+        Saves().Login_Data(online);
+        EXPECT_EQ(Market().CurrentDay, 3);
+        EXPECT_EQ(Prefs().GetString("OnlineSave_Backup"), online);
+    }
 }
 
 TEST_F(Save, ANewDayBringsItsExpeditionsHome) {

@@ -1,10 +1,14 @@
 #include <array>
+#include <functional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <tsl/ordered_map.h>
 
 #include "engine/data/Csv.h"
+#include "engine/data/FieldBytes.h"
 #include "engine/data/Json.h"
+#include "playtest/bench/Timing.h"
 
 namespace {
 
@@ -62,6 +66,84 @@ TEST(Json, WhatDoesNotFitIsNamed) {
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { FromJson<Shelf>(text); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
+TEST(Json, ANullStandsOnlyForWhatCanBeEmptyWhereNullsAreDamage) {
+    const auto shelf = FromJson<Shelf>(R"({"Label":null,"Front":null,"Goods":[{"Note":null}]})", JsonReader::kAnySize,
+                                       Nulls::OnlyForEmpty);
+    EXPECT_FALSE(shelf.Label || shelf.Front);
+    EXPECT_EQ(shelf.Goods.at(0).Note, "");
+
+    const std::pair<std::string, std::string> damaged[] = {
+        {R"({"Open":null})", "/Open: expected a value, found null"},
+        {R"({"Goods":null})", "/Goods: expected a value"},
+        {R"({"Slots":[1,null]})", "/Slots/1: expected a value"},
+        {R"({"Counts":{"1":null}})", "/Counts/1: expected a value"},
+        {R"({"Front":{"Id":null}})", "/Front/Id: expected a value"},
+        {R"({"Goods":[{"Weight":null}]})", "/Goods/0/Weight"},
+        {R"({"Goods":[{"Packing":null}]})", "/Goods/0/Packing"},
+    };
+    for (const auto& [text, message] : damaged) {
+        SCOPED_TRACE(text);
+        EXPECT_NO_THROW(FromJson<Shelf>(text));
+        EXPECT_THAT([&] { FromJson<Shelf>(text, JsonReader::kAnySize, Nulls::OnlyForEmpty); },
+                    ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
+TEST(Json, ReadsInTimeInProportionToTheText) {
+    // Each an object of 100,000 members: unknown ones, and the entries of a map.
+    constexpr int kMembers = 100'000;
+    std::string unknown = R"({"Open":false)", entries = R"({"Counts":{)";
+    for (int i = 0; i < kMembers; ++i) {
+        unknown += fmt::format(R"(,"Unknown{}":{})", i, i);
+        entries += fmt::format(R"({}"{}":{})", i == 0 ? "" : ",", i, i);
+    }
+    unknown += R"(,"Open":true})";
+    entries += "}}";
+
+    const double seconds = ProcessorSeconds([&] {
+        EXPECT_TRUE(FromJson<Shelf>(unknown).Open) << "the last of two members of one name counts";
+        EXPECT_EQ(FromJson<Shelf>(entries).Counts.size(), size_t{kMembers});
+    });
+    // An object that looked for an earlier member of the same name at each new one took most of a minute.
+    EXPECT_LT(seconds, 3);
+}
+
+TEST(FieldBytes, ChangeWithEveryChangeOfTheJsonText) {
+    Shelf shelf = FromJson<Shelf>(R"({"Label":"a","Front":{"Id":1},"Goods":[{"Note":"ab"},{"Note":"c"}],
+                                      "Counts":{"1":1,"2":2}})");
+    const std::shared_ptr<Good> heldElsewhere = shelf.Front;
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"through a pointer kept from before", [&] { heldElsewhere->Weight = 2; }},
+        {"through a reference",
+         [&] {
+             int& slot = shelf.Slots[2];
+             slot = 0;
+         }},
+        {"a text's end moves to the next", [&] { shelf.Goods[0].Note = "a", shelf.Goods[1].Note = "bc"; }},
+        {"a key",
+         [&] {
+             shelf.Counts = {{"1", 1}, {"3", 2}};
+         }},
+        {"the order of keys",
+         [&] {
+             shelf.Counts = {{"2", 2}, {"1", 1}};
+         }},
+        {"an empty optional", [&] { shelf.Label.reset(); }},
+        {"an enum", [&] { shelf.Goods[1].Packing = Kind::Jar; }},
+        {"a list grows", [&] { shelf.Goods.emplace_back(); }},
+        {"nothing", [] {}},
+    };
+    FieldBytes before, after;
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        const std::string text = ToJson(shelf);
+        before.Take(shelf);
+        make();
+        after.Take(shelf);
+        EXPECT_EQ(after == before, ToJson(shelf) == text);
     }
 }
 

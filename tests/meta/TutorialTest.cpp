@@ -1,4 +1,5 @@
 #include "meta/OpeningTest.h"
+#include "meta/tutorial/GuideUi.h"
 #include "night_defence/roster/NightManager.h"
 #include "staff/expeditions/DispatchManager.h"
 
@@ -27,6 +28,7 @@ TEST_F(TutorialTest, EveryPageDoesWhatItsControlDoes) {
     const auto trained = [](const auto& member) { return member->atkType == EM_AtkType::dao && member->Level == 2; };
     EXPECT_EQ(std::ranges::count_if(Market().CurrentHasYuanGongList, trained), 1);
     ExpectFreePlay();
+    EXPECT_TRUE(GuideUi::Instance->GetNode().Children().empty()) << "no chapter will show a page again";
 
     play->Crash();
     play->Run("tap BtnLogin\nwait 1");

@@ -120,7 +120,8 @@ TEST_F(OnlineSave, TakesThePlaceOfALocalOneThatWasUnreadable) {
     TapAndWait("BtnLogin");
     ASSERT_TRUE(Prefs().HasKey("Save_Data_bool")) << "from now on the local save would win";
     play.reset();
-    const std::string damaged = PastTutorial(R"("CurrentDay": 50, "MarketCoin": "9000")");
+    // A member lost to null is as damaged as one of the wrong kind: neither may start afresh over the online save.
+    const std::string damaged = PastTutorial(R"("CurrentDay": 50, "MarketCoin": null)");
     ASSERT_TRUE(Preferences(device.app.game.dataDir).SetString("MarketInfo", damaged));
     server.Answer("Login", LoginReply(PastTutorial(R"("CurrentDay": 50, "MarketCoin": 9000)")));
 

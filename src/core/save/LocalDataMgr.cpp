@@ -52,7 +52,7 @@ void LocalDataMgr::Init() {
     Load(Config::LoginUserIDInfo, GetLoginUserId);
     Load(Config::JianZhaoBattleInfo, GetJianZhaoBattleInfo);
     // Only what changes from here on needs storing.
-    stored_ = StoredForm();
+    TakeBytes(stored_);
 }
 
 template <class Record>
@@ -117,41 +117,39 @@ std::optional<std::string> LocalDataMgr::StoredText(std::string_view key) const 
 }
 
 bool LocalDataMgr::Save_locality_Data() {
-    return Store(StoredForm());
+    return Store();
 }
 
 void LocalDataMgr::KeepStored() {
     if (Clock::RealSteps() - lastSaveStep_ < kMostStepsUnsaved) return;
-    Texts texts = StoredForm();
-    if (texts == stored_ && otherWrites_.empty() && unreadable_.empty()) {
-        lastSaveStep_ = Clock::RealSteps();
-        return;
-    }
-    Store(std::move(texts));
-}
-
-LocalDataMgr::Texts LocalDataMgr::StoredForm() const {
-    return {.market = DataProcess::TextOf(GetMarKetInfo),
-            .buildings = DataProcess::TextOf(GetJianZhaoBattleInfo),
-            .login = DataProcess::TextOf(GetLoginUserId)};
-}
-
-bool LocalDataMgr::Store(Texts texts) {
+    if (Changed()) return void(Store());
     lastSaveStep_ = Clock::RealSteps();
+}
+
+bool LocalDataMgr::Changed() {
+    TakeBytes(looked_);
+    return looked_ != stored_ || !otherWrites_.empty() || !unreadable_.empty();
+}
+
+bool LocalDataMgr::Store() {
+    lastSaveStep_ = Clock::RealSteps();
+    const std::string market = DataProcess::TextOf(GetMarKetInfo);
+    const std::string buildings = DataProcess::TextOf(GetJianZhaoBattleInfo);
+    const std::string login = DataProcess::TextOf(GetLoginUserId);
     const bool stored = Prefs().Transaction([&] {
         for (const std::string_view key : unreadable_) KeepBackup(key, Prefs().GetString(key));
         // The fresh record that replaces an unreadable one is no save of the player's, so the next answered login
         // adopts the online save, even after a restart.
         if (mainRecordLost_) Prefs().DeleteKey(kOnlineSaveConsideredKey);
-        Prefs().SetString(Config::MarketInfo, texts.market);
-        Prefs().SetString(Config::JianZhaoBattleInfo, texts.buildings);
-        Prefs().SetString(Config::LoginUserIDInfo, texts.login);
+        Prefs().SetString(Config::MarketInfo, market);
+        Prefs().SetString(Config::JianZhaoBattleInfo, buildings);
+        Prefs().SetString(Config::LoginUserIDInfo, login);
         for (const auto& write : otherWrites_) write();
     });
     if (stored) {
         unreadable_.clear();
         otherWrites_.clear();
-        stored_ = std::move(texts);
+        TakeBytes(stored_);
     }
     const bool wasFailing = std::exchange(failing_, !stored);
     if (failing_ && !wasFailing) SaveFailed.Fire();

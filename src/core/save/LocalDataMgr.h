@@ -9,6 +9,7 @@
 
 #include "core/save/MarKetInfo.h"
 #include "engine/base/Signal.h"
+#include "engine/data/FieldBytes.h"
 
 // Before, during and after the night's waves.
 enum class BattleType { BattlePlay, Battleing, BattleOver };
@@ -47,8 +48,11 @@ public:
     // All three records in one transaction. False when nothing was stored.
     bool Save_locality_Data();
     // A save point for whatever no other one covers, as when the clock stands: once nothing has been stored for five
-    // seconds of real time, saves if the records differ from what was stored last. Cheap enough for every step.
+    // seconds of real time, saves if the records have changed. Cheap enough for every step.
     void KeepStored();
+    // Whether the records differ from what the last successful save stored, or the next save has more to write. It
+    // compares their values without writing them out, so it sees a change however it was made.
+    bool Changed();
     // `otherWrites` is kept until a save succeeds, so it must own what it writes.
     bool SaveTogetherWith(std::function<void()> otherWrites);
     // Sets an integer key, or deletes it when there is no value, in the transaction of the next save that succeeds. For
@@ -96,19 +100,16 @@ private:
     void Load(std::string_view key, Record& record);
     void Adopt(MarKetInfo online);
     void ChangeBalance(int& balance, int& lifetimeGains, int amount);
-    // The records' texts, as they are stored.
-    struct Texts {
-        std::string market, buildings, login;
-        bool operator==(const Texts&) const = default;
-    };
-    Texts StoredForm() const;
-    bool Store(Texts texts);
+    // The records that a save stores, for FieldBytes::Take.
+    void TakeBytes(FieldBytes& bytes) const { bytes.Take(GetMarKetInfo, GetJianZhaoBattleInfo, GetLoginUserId); }
+    bool Store();
 
     std::vector<std::string_view> unreadable_;  // keys whose texts are backed up by the save that replaces them
     std::vector<std::function<void()>> otherWrites_;
     std::map<std::string, std::optional<int>, std::less<>> held_;  // the keys set or deleted by WithNextSave
     std::map<std::string, std::optional<std::string>, std::less<>> heldTexts_;  // and by WithNextSaveText
-    Texts stored_;                                                              // what the last successful save wrote
+    FieldBytes stored_;              // the records as the last successful save wrote them
+    FieldBytes looked_;              // as Changed last found them, kept for its room
     std::int64_t lastSaveStep_ = 0;  // the real step of the last save, or of the last look that found nothing new
     bool damaged_ = false;
     bool mainRecordLost_ = false;  // the main record was unreadable, and the online save has not been considered since

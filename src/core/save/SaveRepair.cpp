@@ -1,6 +1,7 @@
 #include "core/save/SaveRepair.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,10 @@ constexpr int kRecruitTypes = 7;
 constexpr int kStoryOptions = 3;
 constexpr int kDistricts = 6;
 constexpr int kLargestCounter = 1'000'000;
+// Every spending compares the price with the balance first. Only a story option takes coins or materials unasked, a
+// few hundred at a time, so a balance far below zero is no balance that play can leave.
+constexpr int kDeepestDebt = -kLargestCounter;
+constexpr int kLargestInt = std::numeric_limits<int>::max();
 // From here on a float no longer counts single seconds.
 constexpr float kLatestClock = 1 << 24;
 
@@ -194,6 +199,11 @@ void Complete(MarKetInfo& market) {
     RequireWithin("District", market.District, 0, kDistricts - 1);
     RequireWithin("WorldTiem", market.WorldTiem, 0, kLatestClock);
     RequireWithin("Battle_Time", market.Battle_Time, 0, kLatestClock);
+    RequireWithin("MarketCoin", market.MarketCoin, kDeepestDebt, kLargestInt);
+    RequireWithin("MarketCaiLiao", market.MarketCaiLiao, kDeepestDebt, kLargestInt);
+    // Lifetime gains start above zero and only grow.
+    RequireWithin("Coin_Add_Number", market.Coin_Add_Number, 0, kLargestInt);
+    RequireWithin("CaiLiao_Add_Number", market.CaiLiao_Add_Number, 0, kLargestInt);
     CompleteGoods(market);
     CompletePeople(market);
     CompleteStory(market);

@@ -16,6 +16,14 @@
 // How a record's empty std::string fields are written.
 enum class EmptyText { AsText, AsNull };
 
+// What a null in a text stands for.
+enum class Nulls {
+    KeepStartValue,  // the field keeps its start value, as when the text lacks the member
+    // Only an empty text, an empty std::optional or std::shared_ptr: where EmptyText::AsNull writes one. Anywhere else
+    // a null is damage, like a value of the wrong kind, so it throws DataError.
+    OnlyForEmpty,
+};
+
 namespace json_mapping {
 
 template <class T>
@@ -73,9 +81,13 @@ void Write(JsonWriter& out, const T& value, EmptyText emptyText) {
 }
 
 template <class T>
-void Read(const JsonReader& in, T& value) {
+void Read(const JsonReader& in, T& value, Nulls nulls) {
     if (in.IsNull()) {
-        if constexpr (Optional<T> || Shared<T>) value.reset();
+        if constexpr (Optional<T> || Shared<T>) {
+            value.reset();
+        } else if constexpr (!std::is_same_v<T, std::string>) {
+            if (nulls == Nulls::OnlyForEmpty) in.Fail("a value");
+        }
     } else if constexpr (Scalar<T>) {  // NOLINT(bugprone-branch-clone): discarded branches all look empty
         in.Get(value);
     } else if constexpr (std::is_enum_v<T>) {
@@ -83,26 +95,26 @@ void Read(const JsonReader& in, T& value) {
         in.Get(number);
         value = static_cast<T>(number);
     } else if constexpr (Optional<T>) {
-        Read(in, value.emplace());
+        Read(in, value.emplace(), nulls);
     } else if constexpr (Shared<T>) {
         value = std::make_shared<typename T::element_type>();
-        Read(in, *value);
+        Read(in, *value, nulls);
     } else if constexpr (Record<T>) {
         in.RequireObject();
         ForEachField(value, [&](std::string_view name, auto& field) {
-            in.WithMember(name, [&field](const JsonReader& member) { Read(member, field); });
+            in.WithMember(name, [&field, nulls](const JsonReader& member) { Read(member, field, nulls); });
         });
     } else if constexpr (Map<T>) {
         value.clear();
-        in.ForEachMember([&](const JsonReader& member) { Read(member, value[std::string(member.Key())]); });
+        in.ForEachMember([&](const JsonReader& member) { Read(member, value[std::string(member.Key())], nulls); });
     } else if constexpr (Growable<T>) {
         value.clear();
-        in.ForEachItem([&](const JsonReader& item) { Read(item, value.emplace_back()); });
+        in.ForEachItem([&](const JsonReader& item) { Read(item, value.emplace_back(), nulls); });
     } else {
         size_t index = 0;
         in.ForEachItem([&](const JsonReader& item) {
             if (index == value.size()) item.Fail("the end of the array");
-            Read(item, value[index++]);
+            Read(item, value[index++], nulls);
         });
     }
 }
@@ -116,14 +128,15 @@ std::string ToJson(const T& record, EmptyText emptyText = EmptyText::AsText) {
     return out.Text();
 }
 
-// Whatever the text lacks or holds as null keeps its start value, as does the rest of a short std::array; members that
-// match no field are skipped. Anything else that does not fit throws DataError.
+// Whatever the text lacks keeps its start value, as does the rest of a short std::array, and so does what it holds as
+// null where `nulls` allows one; members that match no field are skipped. Anything else that does not fit throws
+// DataError.
 template <class T>
-T FromJson(std::string_view text, int mostValues = JsonReader::kAnySize) {
+T FromJson(std::string_view text, int mostValues = JsonReader::kAnySize, Nulls nulls = Nulls::KeepStartValue) {
     T record{};
     const auto read = [&](const JsonReader& root) {
         if (root.IsNull()) root.Fail("a record");
-        json_mapping::Read(root, record);
+        json_mapping::Read(root, record, nulls);
     };
     JsonReader::Parse(text, read, mostValues);
     return record;

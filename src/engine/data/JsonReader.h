@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+struct JsonValue;
 
 // One value of a parsed JSON text. Asking for the wrong kind throws a DataError with the value's path.
 class JsonReader {
@@ -15,7 +15,8 @@ public:
 
     static constexpr int kAnySize = std::numeric_limits<int>::max();
 
-    // The time grows with the square of an object's members, so a stranger's text gets a limit.
+    // In time and memory in proportion to the text. A stranger's text still gets a limit on its values, since a
+    // record's every field looks among all the members of its object.
     static void Parse(std::string_view text, const Visit& visitRoot, int mostValues = kAnySize);
 
     bool IsNull() const;
@@ -28,7 +29,7 @@ public:
 
     void ForEachItem(const Visit& visit) const;
     void ForEachMember(const Visit& visit) const;
-    // Visits nothing when the object has no such member.
+    // Visits nothing when the object has no such member, and only the last of several.
     void WithMember(std::string_view key, const Visit& visit) const;
     void RequireObject() const;
     // Its name in the object around it.
@@ -37,12 +38,12 @@ public:
     [[noreturn]] void Fail(std::string_view expected) const;
 
 private:
-    JsonReader(const nlohmann::ordered_json& value, const JsonReader* parent, std::string_view key)
+    JsonReader(const JsonValue& value, const JsonReader* parent, std::string_view key)
         : value_(value), parent_(parent), key_(key) {}
     std::string Path() const;
     double Number(double limit, bool whole) const;
 
-    const nlohmann::ordered_json& value_;
+    const JsonValue& value_;
     const JsonReader* parent_;
     std::string_view key_;
 };

@@ -225,4 +225,5 @@ void GuideBg::Pass() {
     } else {
         GuideManager::Instance().Show_Guide_Bg(step.Next);
     }
+    GuideManager::Instance().ReleaseWhenDone();
 }

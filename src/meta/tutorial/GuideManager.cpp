@@ -25,7 +25,15 @@ constexpr int kKillsBeforeMoralePage = 3;
 }  // namespace
 
 void GuideManager::Generate_Guide(Node& Parent) {
+    std::erase_if(Temp_GuideList, [](const Handle<GuideBg>& page) { return !page; });
+    if (!Temp_GuideList.empty()) return;
     for (const GuideData& row : Data().mGuide.Sheet1) Genrerate_Guide_Bg(row.ID, Parent);
+}
+
+void GuideManager::ReleaseWhenDone() {
+    if (!std::ranges::all_of(kChapters, [](const Chapter& chapter) { return IsDone(chapter.node); })) return;
+    if (std::ranges::any_of(Temp_GuideList, [](const GuideBg* page) { return page->IsShown(); })) return;
+    for (GuideBg* page : std::exchange(Temp_GuideList, {})) page->GetNode().Destroy();
 }
 
 void GuideManager::Genrerate_Guide_Bg(int GuideID, Node& Parent) {

@@ -13,8 +13,10 @@ struct YuanGongInfo;
 // The pages of the tutorial, and what one page leaves for the next.
 class GuideManager : public Singleton<GuideManager> {
 public:
-    // One hidden page for every row of the guide table.
+    // One hidden page for every row of the guide table, unless they are there.
     void Generate_Guide(Node& Parent);
+    // Once every chapter is done, no page will be shown again, so they are destroyed. Showing one is then harmless.
+    void ReleaseWhenDone();
     // Both do nothing for an id that no page has.
     void Show_Guide_Bg(int ID) { SetShown(ID, true); }
     void Show_Close(int ID) { SetShown(ID, false); }

@@ -19,11 +19,11 @@ bool StandsOnGrid(EM_AtkType kind) {
 
 void GuideUi::Awake() {
     Instance = this;
-    GuideManager::Instance().Generate_Guide(GetNode());
 }
 
 // A step later, when the screens beneath have filled their lists and shelves.
 void GuideUi::OnEnable() {
+    GuideManager::Instance().Generate_Guide(GetNode());
     AfterReal(0, [] { GuideManager::Instance().SetNode_Action(); });
 }
 

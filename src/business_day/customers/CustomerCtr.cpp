@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "business_day/YingYe.h"
 #include "business_day/customers/CustomerLook.h"
 #include "business_day/merchant/EventWindow.h"
@@ -28,6 +30,8 @@ constexpr int kMerchantsInTen = 3;
 constexpr size_t kShelvesRemembered = 2;
 constexpr float kLungeShare = 0.3f, kLungeSeconds = 0.2f;
 constexpr float kSecondUnitDelay = 0.5f, kPaySeconds = 1;
+// How long after a person sees the bag their press lands: the button also takes what it walked over meanwhile.
+constexpr float kAimSeconds = 0.3f;
 constexpr float kBubbleSeed = 0.1f, kBubbleScale = 2.5f, kBubbleGrowSeconds = 0.2f, kBubbleSeconds = 1.5f;
 
 // The sale bonus is added to the roll, so a negative one sells more.
@@ -52,6 +56,9 @@ void CustomerCtr::Bind(Binder& binder) {
 
 void CustomerCtr::Awake() {
     btn->OnClick(this, &CustomerCtr::OnClick);
+    badge_ = &btn->GetNode().At("Image");
+    badgeAt_ = btn->GetNode().LocalPosition();
+    badgeSize_ = btn->GetNode().Size();
 }
 
 void CustomerCtr::Init(std::vector<Vec2> points, int ratio) {
@@ -86,6 +93,17 @@ void CustomerCtr::LateUpdate() {
     em_dir = NextDirection(em_dir, node.WorldPosition(), v2s);
     look_->Show(em_dir, speed);
     PlaceBubble();
+    ReachBack(speed);
+}
+
+// A finger aimed at the bag lands a moment after the eye saw it, and by then the bag has walked on. So the button
+// stretches back over the way it came, while its picture stays where the bag is drawn.
+void CustomerCtr::ReachBack(float speed) {
+    if (!btn->IsShown()) return;
+    const Vec2 trail = -Heading(em_dir) * speed * kAimSeconds * kPixelsPerUnit;
+    btn->GetNode().SetSize(badgeSize_ + glm::abs(trail));
+    btn->GetNode().SetLocalPosition(badgeAt_ + trail / 2.0f);
+    badge_->SetLocalPosition(-trail / 2.0f);
 }
 
 void CustomerCtr::Leave() {

@@ -38,9 +38,12 @@ private:
     void MaybeRemark(bool pleased);
     void Say(const std::string& line);
     void PlaceBubble();
+    void ReachBack(float speed);
 
     Handle<CustomerLook> look_;
     Handle<Button> btn;
+    Handle<Node> badge_;
+    Vec2 badgeAt_{}, badgeSize_{};  // the button where it is drawn
     Handle<Node> Trans_Bubble;
     Handle<Text> Txt_Bubble;
     float bubbleY = 0, bubbleAboveBadgeY = 0;

@@ -30,8 +30,6 @@ constexpr int kMerchantsInTen = 3;
 constexpr size_t kShelvesRemembered = 2;
 constexpr float kLungeShare = 0.3f, kLungeSeconds = 0.2f;
 constexpr float kSecondUnitDelay = 0.5f, kPaySeconds = 1;
-// How long after a person sees the bag their press lands: the button also takes what it walked over meanwhile.
-constexpr float kAimSeconds = 0.3f;
 constexpr float kBubbleSeed = 0.1f, kBubbleScale = 2.5f, kBubbleGrowSeconds = 0.2f, kBubbleSeconds = 1.5f;
 
 // The sale bonus is added to the roll, so a negative one sells more.
@@ -64,6 +62,7 @@ void CustomerCtr::Awake() {
 void CustomerCtr::Init(std::vector<Vec2> points, int ratio) {
     v2s = std::move(points);
     GetNode().SetWorldPosition(v2s.at(0));
+    walked_.fill(GetNode().LocalPosition());
     em_dir = EM_CustDir::left;
     mMoveSpeed = kWalkingSpeed;
     setRatio(ratio);
@@ -93,17 +92,25 @@ void CustomerCtr::LateUpdate() {
     em_dir = NextDirection(em_dir, node.WorldPosition(), v2s);
     look_->Show(em_dir, speed);
     PlaceBubble();
-    ReachBack(speed);
+    ReachBack();
 }
 
-// A finger aimed at the bag lands a moment after the eye saw it, and by then the bag has walked on. So the button
-// stretches back over the way it came, while its picture stays where the bag is drawn.
-void CustomerCtr::ReachBack(float speed) {
+// A finger aimed at the bag lands a moment after the eye saw it, and by then the bag has walked on, turned a corner or
+// stopped. So the button stretches over the ground that the bag covered in that moment, while its picture stays where
+// the bag is drawn.
+void CustomerCtr::ReachBack() {
+    const Vec2 here = GetNode().LocalPosition();
+    walked_[steps_++ % walked_.size()] = here;
     if (!btn->IsShown()) return;
-    const Vec2 trail = -Heading(em_dir) * speed * kAimSeconds * kPixelsPerUnit;
-    btn->GetNode().SetSize(badgeSize_ + glm::abs(trail));
-    btn->GetNode().SetLocalPosition(badgeAt_ + trail / 2.0f);
-    badge_->SetLocalPosition(-trail / 2.0f);
+    Vec2 low = here, high = here;
+    for (const Vec2 at : walked_) {
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const Vec2 middle = (low + high) / 2.0f - here;
+    btn->GetNode().SetSize(badgeSize_ + high - low);
+    btn->GetNode().SetLocalPosition(badgeAt_ + middle);
+    badge_->SetLocalPosition(-middle);
 }
 
 void CustomerCtr::Leave() {

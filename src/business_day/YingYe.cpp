@@ -9,6 +9,7 @@
 #include "business_day/events/EventYingYePanel.h"
 #include "business_day/report/DailyPaperUp.h"
 #include "core/dialogs/TipsManager.h"
+#include "core/dialogs/WindowQueue.h"
 #include "core/resources/LoadedObject.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/Config.h"
@@ -63,13 +64,13 @@ Routine YingYe::FireOnTime(const EventBiaoData* event) {
     const float due = Market().fTodayStartTime + static_cast<float>(event->SecondDayDelay);
     if (due < Market().WorldTiem) co_return;
     while (Market().WorldTiem < due) co_await Seconds(1);
-    // Events due together take turns.
-    while (choiceYingYeBuff->IsShown()) co_await Seconds(Clock::kStep);
-    // The fight button may have brought the story forward.
-    if (IsOfType(*event, DayEventType::StoryEvent) && !bIsStoryDay) co_return;
-
-    Log::Info("{}", IsOfType(*event, DayEventType::SuddenEvent) ? "获取随机任务" : "获取每日任务");
-    OfferChoice(*event);
+    // Events due together take turns, and none comes over a window that the player has open.
+    WindowQueue::Offer(*this, [this, event] {
+        // The fight button may have brought the story forward.
+        if (IsOfType(*event, DayEventType::StoryEvent) && !bIsStoryDay) return;
+        Log::Info("{}", IsOfType(*event, DayEventType::SuddenEvent) ? "获取随机任务" : "获取每日任务");
+        OfferChoice(*event);
+    });
 }
 
 void YingYe::OfferChoice(const EventBiaoData& event) {

@@ -65,6 +65,26 @@ TEST_F(EventsTest, EventsDueInTheSameSecondTakeTurnsWhileTimeStandsStill) {
     }
 }
 
+// The rank list stops no clock, so an event comes due while the player reads it.
+TEST_F(EventsTest, AnEventWaitsForTheWindowThatThePlayerHasOpenWhileTheClockGoesOn) {
+    OpenShop(R"("CurrentDay": 3)", [] {
+        PostponeAllEvents();
+        SetSecond(DayEventType::SuddenEvent, 4);
+    });
+    play->Tap("Btn_Rank");
+    play->Until("mRankView/Btn_Close", 2);
+    play->Wait(8);
+    EXPECT_FALSE(play->Shown("ChoiceYingYeBuff"));
+    EXPECT_GE(Market().WorldTiem, 8);
+
+    play->Tap("mRankView/Btn_Close");
+    play->Until("Option1", 2);
+    const float clock = Market().WorldTiem;
+    Answer();
+    play->Wait(2);
+    EXPECT_EQ(Market().WorldTiem, clock + 2);
+}
+
 TEST_F(EventsTest, NoneComeOnTheFirstDayOrOnceTheirTimeHasPassed) {
     for (const char* save : {R"("CurrentDay": 0)", R"("CurrentDay": 2, "WorldTiem": 3)"}) {
         OpenShop(save, [] {

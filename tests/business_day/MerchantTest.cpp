@@ -2,6 +2,8 @@
 #include "business_day/merchant/Bargain.h"
 #include "business_day/shelves/ListingItem.h"
 #include "core/tables/Constants.h"
+#include "engine/draw/PaintOrder.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/Text.h"
 
 namespace {
@@ -79,6 +81,79 @@ TEST_F(MerchantTest, CheaperGoodsComeInLargerLots) {
             EXPECT_THAT(line->WuPingNumber, testing::AllOf(testing::Ge(least), testing::Le(most)));
             EXPECT_EQ(line->WuPingType, GoodsType::kShelfGoods);
         }
+    }
+}
+
+// Where each merchant's bag is drawn just now.
+std::vector<std::pair<Node*, Rect>> DrawnBags() {
+    std::vector<std::pair<Node*, Rect>> bags;
+    for (const auto& [node, look] : PaintOrder(Game::Current().Root())) {
+        if (node->name != "Image" || node->Parent()->name != "event") continue;
+        bags.emplace_back(node->Parent(), Rect::Around(look.transform.position, node->Size() * look.transform.scale));
+    }
+    return bags;
+}
+
+// Points on the round of the bag, its centre among them, that lie on the screen.
+std::vector<Vec2> PointsOf(const Rect& bag) {
+    std::vector<Vec2> points;
+    for (const Vec2 toward :
+         {Vec2{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}}) {
+        const Vec2 point = bag.Centre() + toward * bag.Size() * 0.3f;
+        if (Rect::Canvas().Contains(point)) points.push_back(point);
+    }
+    return points;
+}
+
+class WalkingMerchantTest : public DayTest {
+protected:
+    void SetUp() override {
+        DayTest::SetUp();
+        OpenShop();
+    }
+};
+
+TEST_F(WalkingMerchantTest, TakesATapAnywhereOnItsBagAllDayOverShelvesBubblesAndCustomers) {
+    int points = 0, missed = 0;
+    while (!Market().Is_Battle) {
+        play->Wait(0.5f);
+        const TapMap taps;
+        for (const auto& [button, bag] : DrawnBags()) {
+            for (const Vec2 point : PointsOf(bag)) {
+                ++points;
+                const Node* taker = taps.At(point);
+                // Where two bags overlap, either opens the merchant.
+                if (!taker || taker->name != "event") ++missed;
+            }
+        }
+    }
+    EXPECT_GT(points, 500);
+    EXPECT_EQ(missed, 0);
+}
+
+// A person sees the bag, and presses where it was a moment ago; it walks on under the finger before the release.
+TEST_F(WalkingMerchantTest, OpensForAPressWhereTheBagWasJustDrawn) {
+    Input& pointer = Game::Current().Own<Input>();
+    for (int merchant = 0; merchant < 4; ++merchant) {
+        const auto walking = [] {
+            const auto bags = DrawnBags();
+            return bags.size() == 1 && Rect::Canvas().Contains(bags[0].second.Centre() + bags[0].second.Size()) &&
+                   Rect::Canvas().Contains(bags[0].second.Centre() - bags[0].second.Size());
+        };
+        ASSERT_TRUE(play->WaitFor(walking, 120));
+        play->Wait(1);
+        const auto [button, seen] = DrawnBags().at(0);
+        if (!button->IsShown()) continue;
+        play->Wait(0.2f);
+        const Vec2 moved = DrawnBags().empty() ? Vec2{} : DrawnBags().at(0).second.Centre() - seen.Centre();
+        // The side of the bag that it walks away from.
+        const Vec2 aimed = seen.Centre() - glm::normalize(moved + Vec2{0.001f, 0}) * seen.Size().x * 0.3f;
+        pointer.Press(aimed);
+        play->Wait(0.15f);
+        pointer.Release(aimed);
+        play->Step();
+        EXPECT_TRUE(play->Shown("EventWindow")) << "merchant " << merchant << " aimed at " << aimed.x << "," << aimed.y;
+        if (play->Shown("EventWindow")) play->Tap("BtnCancel");
     }
 }
 

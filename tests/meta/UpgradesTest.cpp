@@ -106,3 +106,20 @@ TEST_F(SupermarketTest, CustomersComeFasterAtOnce) {
     play->Wait(4.5f);
     EXPECT_GE(YingYe::instance->customers.size(), before + 4);
 }
+
+namespace {
+
+// Each level of the defences heals a little faster, so that the row never reads as an upgrade that gains nothing.
+TEST_F(SupermarketTest, EveryLevelOfTheDefencesHealsFaster) {
+    Enter(R"("CurrentDay": 1, "MarketCoin": 90000000, "MarketCaiLiao": 900000)");
+    play->Tap("Btn_JianZu");
+    play->Tap("UpgradesView/Battle");
+    for (int level = 1; level < 20; ++level) {
+        const std::string now = play->Get<Text>("Text_Recover_Time").ShownText();
+        EXPECT_NE(play->Get<Text>("Text_Next_Recover_Time").ShownText(), now) << "level " << level;
+        play->Tap("BtnShengJi");
+    }
+    EXPECT_EQ(Market().BattleLevel, 20);
+}
+
+}  // namespace

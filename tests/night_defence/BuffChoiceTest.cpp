@@ -52,6 +52,24 @@ TEST_F(BuffChoice, AFullBarPausesForAChoiceAndTheSurplusCarriesOn) {
     EXPECT_EQ(Buffs().nStartAddUpStaff, 3);
 }
 
+// The notice of another place on the grid flies in while the cards are read.
+TEST_F(BuffChoice, TheNoticeOfAnotherPlaceNeverCoversTheCards) {
+    play->Wait(1.1f);
+    Night().DropMorale(20, {0, 2});
+    play->Tap("Slot0");
+    play->Tap("Slot1");
+    std::vector<Rect> notice;
+    for (int step = 0; step < Clock::StepsIn(3); ++step) {
+        if (play->Shown("txtNumAdd")) notice.push_back(play->Get("txtNumAdd").CanvasRect());
+        play->Step();
+    }
+    ASSERT_FALSE(notice.empty());
+    for (const char* card : {"buff1", "buff2", "buff3"}) {
+        const Rect words = play->Get(card).CanvasRect();
+        for (const Rect& at : notice) EXPECT_TRUE(at.Within(words).Empty()) << card << " is covered";
+    }
+}
+
 TEST_F(BuffChoice, OffersOnlyWhatSuitsTheGrid) {
     using enum BuffTarget;
     EXPECT_THAT(TargetsOnOffer(), ElementsAre(Everyone, Shop));

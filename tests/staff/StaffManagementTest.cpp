@@ -108,6 +108,19 @@ TEST_F(StaffWindow, GivesMaterialsAwayOneAtATimeUntilNoneIsLeft) {
     ExpectRefusal("sendPage/btnSend", TextOf(kNoGift));
 }
 
+// A page of the staff window hides all of it, so that one title and one close button show.
+TEST_F(StaffWindow, ItsGiftAndAwakeningPagesCoverItsFrame) {
+    CapFirstMember(4);
+    play->Run("tap Btn_GuanLi");
+    const Rect roster = play->Get("Roster/Frame").CanvasRect();
+    for (const auto& [button, page] : {std::pair("Roster/btnSend", "sendPage"), {"btnLevelUp", "awakepage"}}) {
+        play->Tap(button);
+        const Rect frame = play->Get(Format("{0}/Frame", page)).CanvasRect();
+        EXPECT_EQ(roster.Within(frame), roster) << page;
+        play->Tap(Format("{0}/btnClose", page));
+    }
+}
+
 TEST_F(StaffWindow, DismissesIdleMembersDownToTheSmallestRoster) {
     const size_t smallest = Constant(constant::kSmallestRoster);
     Roster().resize(smallest + 1);

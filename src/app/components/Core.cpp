@@ -9,6 +9,7 @@
 #include "core/dialogs/PopUI.h"
 #include "core/dialogs/TipsManager.h"
 #include "core/dialogs/Toasts.h"
+#include "core/dialogs/WindowQueue.h"
 #include "core/flow/GameGoOn.h"
 #include "core/flow/GameOver.h"
 #include "core/flow/GamePlay.h"
@@ -43,5 +44,6 @@ void RegisterCore(ComponentRegistry& registry) {
     REGISTER(PopUI);
     REGISTER(TipsManager);
     REGISTER(Toasts);
+    REGISTER(WindowQueue);
     REGISTER(WorldTimeManager);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "business_day/YingYe.h"
 #include "business_day/customers/CustomerLook.h"
 #include "business_day/merchant/EventWindow.h"
@@ -52,11 +54,15 @@ void CustomerCtr::Bind(Binder& binder) {
 
 void CustomerCtr::Awake() {
     btn->OnClick(this, &CustomerCtr::OnClick);
+    badge_ = &btn->GetNode().At("Image");
+    badgeAt_ = btn->GetNode().LocalPosition();
+    badgeSize_ = btn->GetNode().Size();
 }
 
 void CustomerCtr::Init(std::vector<Vec2> points, int ratio) {
     v2s = std::move(points);
     GetNode().SetWorldPosition(v2s.at(0));
+    walked_.fill(GetNode().LocalPosition());
     em_dir = EM_CustDir::left;
     mMoveSpeed = kWalkingSpeed;
     setRatio(ratio);
@@ -86,6 +92,25 @@ void CustomerCtr::LateUpdate() {
     em_dir = NextDirection(em_dir, node.WorldPosition(), v2s);
     look_->Show(em_dir, speed);
     PlaceBubble();
+    ReachBack();
+}
+
+// A finger aimed at the bag lands a moment after the eye saw it, and by then the bag has walked on, turned a corner or
+// stopped. So the button stretches over the ground that the bag covered in that moment, while its picture stays where
+// the bag is drawn.
+void CustomerCtr::ReachBack() {
+    const Vec2 here = GetNode().LocalPosition();
+    walked_[steps_++ % walked_.size()] = here;
+    if (!btn->IsShown()) return;
+    Vec2 low = here, high = here;
+    for (const Vec2 at : walked_) {
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const Vec2 middle = (low + high) / 2.0f - here;
+    btn->GetNode().SetSize(badgeSize_ + high - low);
+    btn->GetNode().SetLocalPosition(badgeAt_ + middle);
+    badge_->SetLocalPosition(-middle);
 }
 
 void CustomerCtr::Leave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,15 @@ private:
     void MaybeRemark(bool pleased);
     void Say(const std::string& line);
     void PlaceBubble();
+    void ReachBack();
 
     Handle<CustomerLook> look_;
     Handle<Button> btn;
+    Handle<Node> badge_;
+    Vec2 badgeAt_{}, badgeSize_{};  // the button where it is drawn
+    // Where it stood at each of the last steps: about how long a press lands after the eye saw the bag.
+    std::array<Vec2, 20> walked_{};
+    size_t steps_ = 0;
     Handle<Node> Trans_Bubble;
     Handle<Text> Txt_Bubble;
     float bubbleY = 0, bubbleAboveBadgeY = 0;

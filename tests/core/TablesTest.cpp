@@ -272,6 +272,10 @@ TEST_F(DamagedTables, TheStartRefusesWhatTheCheckRefuses) {
         removed("MonsterBiao.csv", {"1"}, "MonsterBiao.csv has no row 1"),
         removed("MonsterBiao.csv", {"3"}, "MonsterBiao.csv has no row 3"),
         removed("LevelConfig.csv", {"5"}, "LevelConfig.csv has no row 5"),
+        removed("BuildingUpgrades.csv",
+                {"2107001", "2107002", "2107003", "2107004", "2107005", "2107006", "2107007", "2107008", "2107009",
+                 "2107010"},
+                "BuildingUpgrades.csv has no level 1 of building 2107"),
         // Chains of steps that come back on themselves: a tutorial that never lets go, a career promoted for ever.
         damaged("Guide.csv", "1002", "Next", "1001", "leads back to a step before it, so the chain never ends"),
         damaged("Guide.csv", "1004", "Next", "1004", "leads back to a step before it, so the chain never ends"),

@@ -301,6 +301,15 @@ private:
         Needs(t.FightLevelEntity, 1, static_cast<int>(t.mFightLevel.Sheet1.size()));
         Needs(t.SkillLevelEntity, 1, static_cast<int>(t.mSkillLevel.Sheet1.size()));
 
+        // Every building that a rule reads starts at level 1; the levels above it come in order (see its Check).
+        for (const int building : {BuildingId::kSupermarket, BuildingId::kDefence, BuildingId::kArrowTower,
+                                   BuildingId::kCannonTower, BuildingId::kWall, BuildingId::kDispatch}) {
+            const auto first = [&](const auto& row) { return row.Name == building && row.Level == 1; };
+            if (!t.mBuildingUpgrades.First(first))
+                throw DataError(
+                    fmt::format("{}.csv has no level 1 of building {}", t.mBuildingUpgrades.name, building));
+        }
+
         // A new game may draw three of one starting kind.
         for (int type = 4; type <= 7; ++type) {
             const auto rows =

@@ -107,6 +107,13 @@ protected:
         }
     }
 
+    // A pipe where the game looks for the picture `path`, outside the shipped folders.
+    void PipeForPicture(const std::string& path) {
+        const std::filesystem::path file = assets.Path() / (path + ".png");
+        create_directories(file.parent_path());
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    }
+
     void Restore(const std::string& table) {
         std::filesystem::remove(File(table));  // never write through a link or into a pipe
         std::filesystem::copy_file(Game({.dataDir = data.Path()}).AssetDir() / "tables" / table, File(table));
@@ -183,7 +190,8 @@ TEST_F(DamagedTables, AValueThatNoRuleCanUseStopsTheStart) {
         {"EventBiao.csv", "301", "Story2", "302011&0,302012&0", "has no weight to draw a story by"},
         {"EventBiao.csv", "301", "Reward1", "30111,30112", "needs a reward for each story"},
         {"EventBiao.csv", "601", "Story1", "", "needs a line of news"},
-        {"Drop.csv", "2101", "DropType1", "1,2101|1,2102,25", R"(needs 3 integers in each part between "|")"},
+        {"Drop.csv", "2101", "DropType1", "1,2101|1,2102,25",
+         R"(is neither "count,group" nor "factor,group,weight|...")"},
         {"Drop.csv", "101", "DropType1", "1,101,", "is not a list of integers"},
         {"Dispatch.csv", "5", "Covert", "60", "needs 2 integers"},
         {"EntryTable.csv", "931", "TypePriceAdd", "1,10&2", R"(needs 2 integers in each part between "&")"},
@@ -224,9 +232,10 @@ TEST_F(DamagedTables, ValuesWhoseMeaningARuleDefinesLoad) {
     Damage("Drop.csv", "101", "DropType1", "0,101");
     Damage("Drop.csv", "2103", "DropType1", "1,2103,75|0,2104,25");
     Damage("Drop.csv", "2105", "DropType1", "1,2105,0|1,2106,0");
-    Damage("LevelConfig.csv", "2", "SecondWaveNum", "0");  // over at once
-    Damage("StaffCareer.csv", "10110", "MaxLevel", "0");   // at its highest level at once
-    Damage("ConstantOne.csv", "6", "Value", "0");          // the last member may be dismissed
+    Damage("LevelConfig.csv", "2", "SecondWaveNum", "0");   // over at once
+    Damage("StaffCareer.csv", "10110", "MaxLevel", "0");    // at its highest level at once
+    Damage("ConstantOne.csv", "6", "Value", "0");           // the last member may be dismissed
+    Damage("Drop.csv", "2107", "DropType1", "1,2107,100");  // a map of one choice
     EXPECT_EQ(Load(), "");
     EXPECT_THAT(Check(), testing::IsEmpty());
 }
@@ -263,6 +272,10 @@ TEST_F(DamagedTables, TheStartRefusesWhatTheCheckRefuses) {
         removed("MonsterBiao.csv", {"1"}, "MonsterBiao.csv has no row 1"),
         removed("MonsterBiao.csv", {"3"}, "MonsterBiao.csv has no row 3"),
         removed("LevelConfig.csv", {"5"}, "LevelConfig.csv has no row 5"),
+        removed("BuildingUpgrades.csv",
+                {"2107001", "2107002", "2107003", "2107004", "2107005", "2107006", "2107007", "2107008", "2107009",
+                 "2107010"},
+                "BuildingUpgrades.csv has no level 1 of building 2107"),
         // Chains of steps that come back on themselves: a tutorial that never lets go, a career promoted for ever.
         damaged("Guide.csv", "1002", "Next", "1001", "leads back to a step before it, so the chain never ends"),
         damaged("Guide.csv", "1004", "Next", "1004", "leads back to a step before it, so the chain never ends"),
@@ -279,9 +292,34 @@ TEST_F(DamagedTables, TheStartRefusesWhatTheCheckRefuses) {
                 "names 88888, which is no row of StaffCareer.csv"),
         damaged("Multilingual.csv", "1001", "Chinese", "<color=#4FE602>{0", "has a broken placeholder or colour tag"),
         damaged("StaffName.csv", "7001", "ArtPath", "Icons/Nobody", "has no picture Icons/Nobody"),
+        {"StaffName.csv",
+         [&, this] {
+             PipeForPicture("Odd/Pipe");  // never waited on
+             return at("StaffName.csv", Damage("StaffName.csv", "7001", "ArtPath", "Odd/Pipe"), "ArtPath", "Odd/Pipe",
+                       "has no picture Odd/Pipe");
+         }},
         damaged("EventBiao.csv", "101", "Reward", "5001,5002,3001",
                 "names drop 3001, which must draw exactly one entry"),
         damaged("Drop.csv", "101", "DropType1", "99,101", "draws 99 from group 101, which has only"),
+        // A drop in the other shape than the one that what names it draws: a throw at the office, a night's drops.
+        {"Drop.csv",
+         [&, this] {
+             Damage("Drop.csv", "2101", "DropType1", "1,2101");
+             return at("Dispatch.csv", 6, "DispatchDrop", "2101",
+                       R"(names drop 2101, which must be "factor,group,weight|..." for what draws it)");
+         }},
+        {"Drop.csv",
+         [&, this] {
+             Damage("Drop.csv", "101", "DropType1", "1,101,5|1,102,5");
+             return at("MonsterBiao.csv", 2, "Drop", "101",
+                       R"(names drop 101, which must be "count,group" for what draws it)");
+         }},
+        {"Drop.csv",
+         [&, this] {
+             Damage("Drop.csv", "3001", "DropType1", "1,3001,5");
+             return at("ConstantOne.csv", 136, "Value", "3001",
+                       R"(names drop 3001, which must be "count,group" for what draws it)");
+         }},
         {"ConstantOne.csv",
          [this] {
              Append("ConstantOne.csv", "999,,1,,");

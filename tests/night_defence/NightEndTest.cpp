@@ -173,6 +173,29 @@ TEST_F(NightEndTest, TheDefeatScreenTakesOneMemberAndASecondAfterTheVideo) {
     EXPECT_EQ(next[1]->Level, 9);
 }
 
+// With a smallest roster of 0 the last member may be dismissed: the staff window, a night with nobody to place, and
+// the defeat screen with nobody to carry over cope, and the next run starts with new staff.
+TEST_F(NightEndTest, ARunCanGoOnWithNobodyLeft) {
+    EnterAtNightfall();
+    for (ConstantData& row : Data().mConstantOne.Sheet1) {
+        if (row.Id == constant::kSmallestRoster.first) row.Value = "0";
+    }
+    play->Tap("Btn_GuanLi");
+    while (!Market().CurrentHasYuanGongList.empty()) play->Run("tap Roster/Content/0\ntap btnJieGu\ntap BtnOK");
+    play->Expect("员工(0/");
+    play->Expect("这里没有人");
+    play->Tap("btnClose");
+
+    StartNight();
+    play->Expect("出战人员：0/");
+    Surrender();
+    EXPECT_EQ(play->Get("BattleLose/Content").Children().size(), 0u);
+    play->Tap("BattleLose/Btn_OK");
+    play->Expect("是否不带角色进入下周目");
+    play->Tap("OKPanel/BtnOK");
+    EXPECT_FALSE(Market().CurrentHasYuanGongList.empty());
+}
+
 TEST_F(NightEndTest, TenDaysAndNightsInARow) {
     Enter(R"("CurrentDay": 1, "MarketLevel": 50)");
     for (int day = 1; day <= 10; ++day) {

@@ -25,6 +25,12 @@ inline constexpr int kWall = 2106;
 inline constexpr int kDispatch = 2107;
 }  // namespace BuildingId
 
+// Dispatch rows: the maps before it are the live teams' destinations, whose distances are seconds; from it on, the
+// destinations of the teams that stay away for days.
+namespace MapId {
+inline constexpr int kFirstDayMap = 5;
+}  // namespace MapId
+
 // Normal, advanced, reward, and the four kinds that a new game starts with.
 enum class RecruitType { Putong = 1, GaoJi, Reward, Guide_NaoGon, Guide_TouShou, Guide_DunWei, Guide_Sheshou };
 

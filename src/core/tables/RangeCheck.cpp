@@ -1,5 +1,7 @@
 #include "core/tables/RangeCheck.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/tables/Constants.h"
@@ -185,8 +187,12 @@ void CheckConstantRows(const CsvSheet& sheet, const std::vector<ConstantData>& r
     for (int id = run.first; id < run.first + run.count; ++id) {
         const size_t place = std::ranges::find(rows, id, &ConstantData::Id) - rows.begin();
         // Indexing ConstantOne has found the row and parsed its value.
-        if (!drops.Contains(*ParseNumber<int>(rows[place].Value)))
-            sheet.Fail(place, "Value", fmt::format("is no row of {}.csv", drops.TableName()));
+        const int drop = *ParseNumber<int>(rows[place].Value);
+        if (!drops.Contains(drop)) sheet.Fail(place, "Value", fmt::format("is no row of {}.csv", drops.TableName()));
+        // Its goods are drawn as "count,group".
+        if (std::ranges::count(drops.At(drop).DropType1, ',') != 1)
+            sheet.Fail(place, "Value",
+                       fmt::format(R"(names drop {}, which must be "count,group" for what draws it)", drop));
     }
 }
 
@@ -197,14 +203,17 @@ void CheckRanges(const CsvSheet& sheet, const std::vector<DispatchData>& rows) {
     });
 }
 
-// "count,group" draws count entries of the group. A day-based expedition's "factor,group,weight|..." first draws one
-// of its choices by weight, and a factor of 0 or a draw with no weight at all brings nothing home. A count of 0 draws
-// nothing.
+// A drop is written in one of two shapes: "count,group" draws count entries of the group, and a day-based
+// expedition's "factor,group,weight|..." first draws one of its choices by weight. A count or factor of 0, or a draw
+// with no weight at all, brings nothing home. Which of the two a drop must be depends on what names it, which the check
+// of references between tables holds it to.
 void CheckRanges(const CsvSheet& sheet, const std::vector<DropData>& rows) {
     EachRow(sheet, rows, [](const DropData& row, const Cells& cells) {
-        const bool chooses = row.DropType1.find('|') != std::string::npos;
-        const auto choices = cells.Parts(CELL(DropType1), '|', chooses ? 3 : 2, ',');
+        const auto choices = cells.Parts(CELL(DropType1), '|', 0, ',');
         cells.Holds(!choices.empty(), "DropType1", "draws nothing");
+        const bool drawsAGroup = choices.size() == 1 && choices.front().size() == 2;
+        const bool chooses = std::ranges::all_of(choices, [](const auto& choice) { return choice.size() == 3; });
+        cells.Holds(drawsAGroup || chooses, "DropType1", R"(is neither "count,group" nor "factor,group,weight|...")");
         cells.EachIn("DropType1", choices, 0, kNotNegative);
         cells.EachIn("DropType1", choices, 2, kNotNegative);
         std::int64_t weights = 0;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/tables/Constants.h"
+#include "core/tables/Ids.h"
 #include "core/tables/Lookups.h"
 #include "core/tables/Tables.h"
 #include "engine/base/Errors.h"
@@ -87,6 +88,16 @@ private:
         Expect(career, column, fmt::format("names {}, which is no row of StaffCareer.csv", id));
     }
 
+    // The reading of the tables lets a drop be "count,group" or a day-based expedition's "factor,group,weight|...": a
+    // rule that draws it in the other shape would find too few numbers, or the wrong ones.
+    void DrawnAs(std::string_view column, int drop, bool choices) const {
+        Refers(column, drop, t.DropEntity);
+        const bool written = std::ranges::count(t.DropEntity.At(drop).DropType1, ',') != 1;
+        Expect(written == choices, column,
+               fmt::format(R"(names drop {}, which must be "{}" for what draws it)", drop,
+                           choices ? "factor,group,weight|..." : "count,group"));
+    }
+
     void PictureAt(std::string_view column, const std::string& path) const {
         Expect(Picture::Load(path) != nullptr, column, fmt::format("has no picture {}", path));
     }
@@ -149,12 +160,17 @@ private:
     void Check(const DropConfigData& row) const { Refers(CELL(ItemID), t.ItemEntity); }
 
     void Check(const DispatchData& row) const {
-        Refers(CELL(DispatchDrop), t.DropEntity);
+        // The drops of the maps of hours are no rule's: those trips draw from the group of their goods' kind.
+        if (row.Id >= MapId::kFirstDayMap) {
+            DrawnAs(CELL(DispatchDrop), true);
+        } else {
+            Refers(CELL(DispatchDrop), t.DropEntity);
+        }
         Text(CELL(DispatchDescribe));
         Text(CELL(MapDescriptch));
     }
 
-    void Check(const MonsterData& row) const { Refers(CELL(Drop), t.DropEntity); }
+    void Check(const MonsterData& row) const { DrawnAs(CELL(Drop), false); }
 
     void Check(const EventBiaoData& row) const {
         switch (row.EventType) {
@@ -172,9 +188,9 @@ private:
     void CheckCommission(const EventBiaoData& row) const {
         Text(CELL(TargetName));
         Text(CELL(TargetInfo), 1);
-        Refers(CELL(ProvideItem), t.DropEntity);
+        DrawnAs(CELL(ProvideItem), false);
         for (const int drop : Integers(row.Reward)) {
-            Refers("Reward", drop, t.DropEntity);
+            DrawnAs("Reward", drop, false);
             Expect(t.DropEntity.At(drop).DropType1.starts_with("1,"), "Reward",
                    fmt::format("names drop {}, which must draw exactly one entry", drop));
         }
@@ -284,6 +300,15 @@ private:
         Needs(t.LevelEntity, 0, static_cast<int>(t.mLevel.Sheet1.size()) - 1);
         Needs(t.FightLevelEntity, 1, static_cast<int>(t.mFightLevel.Sheet1.size()));
         Needs(t.SkillLevelEntity, 1, static_cast<int>(t.mSkillLevel.Sheet1.size()));
+
+        // Every building that a rule reads starts at level 1; the levels above it come in order (see its Check).
+        for (const int building : {BuildingId::kSupermarket, BuildingId::kDefence, BuildingId::kArrowTower,
+                                   BuildingId::kCannonTower, BuildingId::kWall, BuildingId::kDispatch}) {
+            const auto first = [&](const auto& row) { return row.Name == building && row.Level == 1; };
+            if (!t.mBuildingUpgrades.First(first))
+                throw DataError(
+                    fmt::format("{}.csv has no level 1 of building {}", t.mBuildingUpgrades.name, building));
+        }
 
         // A new game may draw three of one starting kind.
         for (int type = 4; type <= 7; ++type) {

@@ -1,32 +1,18 @@
 #include "engine/data/Csv.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include <csv.h>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/base/Format.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/RegularFile.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-    int number;
-    explicit Descriptor(int opened) : number(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-};
 
 }  // namespace
 
@@ -62,30 +48,19 @@ struct CsvSheet::Parser {
     }
 };
 
-// Only a regular file is read, and never past kLargestSheet: a pipe, a device or a runaway file in the place of a table
-// would otherwise hang the start or fill the memory. Opening without blocking keeps a pipe from waiting for a writer.
+// Only a regular file is read, and never past kLargestSheet (see RegularFile).
 CsvSheet CsvSheet::Load(const std::filesystem::path& file) {
-    const auto refuse = [&](std::string_view problem) {
-        return DataError(fmt::format("{} {}", file.string(), problem));
-    };
-    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (descriptor.number < 0 || fstat(descriptor.number, &status) != 0) throw refuse("cannot be read");
-    if (!S_ISREG(status.st_mode)) throw refuse("is no regular file");
-    const auto tooLarge = [&] { return refuse(fmt::format("is larger than a table may be, {} bytes", kLargestSheet)); };
-    if (std::cmp_greater(status.st_size, kLargestSheet)) throw tooLarge();
-
-    std::string text;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t read = ::read(descriptor.number, buffer, sizeof buffer);
-        if (read < 0 && errno == EINTR) continue;
-        if (read < 0) throw refuse("cannot be read");
-        if (read == 0) break;
-        if (text.size() + static_cast<size_t>(read) > kLargestSheet) throw tooLarge();  // it grew while being read
-        text.append(buffer, static_cast<size_t>(read));
+    const RegularFile read = RegularFile::Read(file, kLargestSheet);
+    std::string problem;
+    switch (read.fault) {
+        case RegularFile::Fault::kNone: return {file.filename().string(), read.text};
+        case RegularFile::Fault::kUnreadable: problem = "cannot be read"; break;
+        case RegularFile::Fault::kNotRegular: problem = "is no regular file"; break;
+        case RegularFile::Fault::kTooLarge:
+            problem = fmt::format("is larger than a table may be, {} bytes", kLargestSheet);
+            break;
     }
-    return {file.filename().string(), text};
+    throw DataError(fmt::format("{} {}", file.string(), problem));
 }
 
 CsvSheet::CsvSheet(std::string name, std::string_view text) : name_(std::move(name)) {

@@ -7,7 +7,7 @@
 
 #include "engine/Game.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Files.h"
+#include "engine/base/RegularFile.h"
 #include "engine/draw/Sdl.h"
 
 namespace {
@@ -64,8 +64,8 @@ std::shared_ptr<const Picture> Picture::Load(std::string_view path) {
     if (const auto known = pictures.find(path); known != pictures.end()) return known->second;
 
     const std::filesystem::path file = Game::Current().AssetDir() / (std::string(path) + ".png");
-    std::string header(kPngHeaderBytes, '\0');
-    if (const Files::File stream = Files::Open(file, "rb")) std::fread(header.data(), 1, kPngHeaderBytes, stream.get());
+    // A pipe or a device in a picture's place is no picture, and is never waited on.
+    const std::string header = RegularFile::Read(file, kPngHeaderBytes, RegularFile::Rest::kLeft).text;
     const auto [width, height] = DeclaredSides(header);
     auto& picture = pictures[std::string(path)];
     if (width > 0)

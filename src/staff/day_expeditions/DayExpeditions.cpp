@@ -4,14 +4,13 @@
 
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/DataManager.h"
+#include "core/tables/Ids.h"
 #include "core/util/Util.h"
 #include "engine/base/Log.h"
 #include "staff/day_expeditions/DayLoot.h"
 
 namespace {
 
-// The rows before it are the live teams' destinations, whose distances are seconds.
-constexpr int kFirstDayMap = 5;
 constexpr size_t kMostMapsOffered = 4;
 constexpr int kCollectionPerDraw = 5;
 
@@ -60,7 +59,7 @@ std::vector<const DispatchData*> MapsOffered(float exploring) {
     if (exploring <= 0) return {};
     std::vector<const DispatchData*> maps;
     for (const DispatchData& map : Data().mDispatch.Sheet1) {
-        if (map.Id < kFirstDayMap) continue;
+        if (map.Id < MapId::kFirstDayMap) continue;
         if (maps.size() == kMostMapsOffered) maps.erase(maps.begin());
         maps.push_back(&map);
         if (static_cast<float>(Util::ParseStringToIntList(map.Covert).at(1)) >= exploring) return maps;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include <microhttpd.h>
 #include <netinet/in.h>
@@ -26,6 +27,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kLargestRequest = 1 << 20;
+// The bodies of all the requests that are still being sent, together. Beyond it, those that have waited longest are
+// cut: otherwise every connection of a crowd could hold back the last byte of a mebibyte, and the game's memory would
+// grow by as much for each.
+constexpr size_t kMostHeld = 16 << 20;
 // The request line and headers must fit in this, with room to read them.
 constexpr size_t kLargestHead = 32 << 10;
 // Any process on the machine may connect, so no connection may keep the game's own waiting. One that stays silent for
@@ -189,6 +194,20 @@ private:
         shutdown(open.socket, SHUT_RDWR);
         open.cut = true;
         ++cut_;
+        Release(open.body);
+    }
+
+    // The body, emptied, and what it held no longer counted.
+    std::string Release(std::string& body) {
+        held_ -= body.size();
+        return std::exchange(body, {});
+    }
+
+    void MakeRoom() {
+        for (auto next = waiting_.begin(); held_ > kMostHeld && next != waiting_.end();) {
+            Open& oldest = open_.at(*next++);
+            if (!oldest.body.empty()) Cut(oldest);
+        }
     }
 
     void StopWaiting(Open& open) {
@@ -205,6 +224,7 @@ private:
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
             if (const auto found = server.open_.find(connection); found != server.open_.end()) {
                 server.StopWaiting(found->second);
+                server.Release(found->second.body);
                 if (found->second.cut) --server.cut_;
                 server.open_.erase(found);
             }
@@ -233,7 +253,7 @@ private:
         Open& open = found->second;
         if (*begun == nullptr) {
             *begun = &open;
-            open.body.clear();
+            server.Release(open.body);
             if (!AnnouncesTooMuch(connection)) return MHD_YES;
             server.StopWaiting(open);
             return Reply(connection, {.status = MHD_HTTP_CONTENT_TOO_LARGE});
@@ -241,8 +261,10 @@ private:
         if (*pieceSize > 0) {
             if (open.body.size() + *pieceSize > kLargestRequest) return MHD_NO;
             open.body.append(piece, *pieceSize);
+            server.held_ += *pieceSize;
             *pieceSize = 0;
-            return MHD_YES;
+            server.MakeRoom();
+            return open.cut ? MHD_NO : MHD_YES;
         }
         server.StopWaiting(open);
         if (std::strcmp(method, "GET") != 0 && std::strcmp(method, "HEAD") != 0 && std::strcmp(method, "POST") != 0) {
@@ -253,7 +275,7 @@ private:
                               open.target,
                               QueryOf(connection),
                               HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE),
-                              std::move(open.body)};
+                              server.Release(open.body)};
         Response response;
         try {
             response = server.answer_(request);
@@ -270,6 +292,7 @@ private:
     std::unordered_map<MHD_Connection*, Open> open_;
     std::list<MHD_Connection*> waiting_;  // those that have not sent their whole request yet, the oldest first
     size_t cut_ = 0;                      // of open_, those shut down and not yet closed by the library
+    size_t held_ = 0;                     // the size of their bodies together
     int wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::atomic<bool> stopping_ = false;
     size_t cap_ = 0;

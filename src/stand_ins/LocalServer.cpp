@@ -8,9 +8,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include <microhttpd.h>
 #include <netinet/in.h>
@@ -25,6 +27,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kLargestRequest = 1 << 20;
+// The bodies of all the requests that are still being sent, together. Beyond it, those that have waited longest are
+// cut: otherwise every connection of a crowd could hold back the last byte of a mebibyte, and the game's memory would
+// grow by as much for each.
+constexpr size_t kMostHeld = 16 << 20;
 // The request line and headers must fit in this, with room to read them.
 constexpr size_t kLargestHead = 32 << 10;
 // Any process on the machine may connect, so no connection may keep the game's own waiting. One that stays silent for
@@ -35,11 +41,10 @@ constexpr unsigned kPatienceSeconds = 1;
 constexpr Clock::duration kMostTime = std::chrono::seconds(3);
 // While connections are open, this often the server looks for those whose time is up.
 constexpr Clock::duration kLookAgain = std::chrono::milliseconds(100);
-// Connections beyond this many, or beyond half the descriptors the process may open, are closed as soon as they come,
-// so that a crowd can neither queue ahead of the game's own nor take the descriptors its own files and requests need.
-constexpr rlim_t kMostConnections = 4096;
-// The library stops taking connections at its own limit, and leaves the rest waiting in the system's queue: its limit
-// is set this far above the cap, so that the server takes each of a burst and closes the surplus itself.
+// The server keeps no more connections than its cap, nor more than half the descriptors the process may open, so that
+// a crowd can neither queue ahead of the game's own nor take the descriptors its own files and requests need. The
+// library stops taking connections at its own limit, and leaves the rest waiting in the system's queue: its limit is
+// set this far above the cap, so that the server takes each of a burst and closes the surplus itself.
 constexpr unsigned kBeingRefused = 256;
 
 // Each connection takes a descriptor of the game's, and the usual soft limit of 1024 would be spent by a crowd long
@@ -99,8 +104,8 @@ bool AnnouncesTooMuch(MHD_Connection* connection) {
 // closes the connections whose time is up.
 class LocalServer::Server {
 public:
-    explicit Server(std::function<Response(const Request&)> answer) : answer_(std::move(answer)) {
-        cap_ = static_cast<size_t>(std::min(kMostConnections, DescriptorLimit() / 2));
+    Server(std::function<Response(const Request&)> answer, size_t mostConnections) : answer_(std::move(answer)) {
+        cap_ = static_cast<size_t>(std::min<rlim_t>(mostConnections, DescriptorLimit() / 2));
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -144,6 +149,7 @@ private:
         int socket = -1;
         Clock::time_point until = Clock::now() + kMostTime;
         bool cut = false;
+        std::list<MHD_Connection*>::iterator waiting;  // its place among those still sending, or waiting_.end()
         std::string target, body;
     };
 
@@ -174,29 +180,61 @@ private:
         return static_cast<int>(std::min<long long>(wait, INT_MAX));
     }
 
-    // Shutting the socket down wakes the library, which then closes the connection as if the client had gone.
     void CutOverdue() {
         const Clock::time_point now = Clock::now();
         for (auto& [connection, open] : open_) {
-            if (open.cut || now < open.until || open.socket < 0) continue;
-            shutdown(open.socket, SHUT_RDWR);
-            open.cut = true;
+            if (now >= open.until) Cut(open);
         }
     }
 
+    // Shutting the socket down wakes the library, which then closes the connection as if the client had gone.
+    void Cut(Open& open) {
+        StopWaiting(open);
+        if (open.cut || open.socket < 0) return;
+        shutdown(open.socket, SHUT_RDWR);
+        open.cut = true;
+        ++cut_;
+        Release(open.body);
+    }
+
+    // The body, emptied, and what it held no longer counted.
+    std::string Release(std::string& body) {
+        held_ -= body.size();
+        return std::exchange(body, {});
+    }
+
+    void MakeRoom() {
+        for (auto next = waiting_.begin(); held_ > kMostHeld && next != waiting_.end();) {
+            Open& oldest = open_.at(*next++);
+            if (!oldest.body.empty()) Cut(oldest);
+        }
+    }
+
+    void StopWaiting(Open& open) {
+        if (open.waiting == waiting_.end()) return;
+        waiting_.erase(open.waiting);
+        open.waiting = waiting_.end();
+    }
+
+    // Over the cap, the connection that has waited longest without sending its request makes way for the newcomer,
+    // which may be the game's own: turning newcomers away instead would let a crowd that reconnects as it is cut keep
+    // the game out for as long as it liked.
     static void Notified(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
-        auto& open = static_cast<Server*>(self)->open_;
+        auto& server = *static_cast<Server*>(self);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-            open.erase(connection);
+            if (const auto found = server.open_.find(connection); found != server.open_.end()) {
+                server.StopWaiting(found->second);
+                server.Release(found->second.body);
+                if (found->second.cut) --server.cut_;
+                server.open_.erase(found);
+            }
             return;
         }
         const MHD_ConnectionInfo* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        Open& opened = open[connection];
+        Open& opened = server.open_[connection];
         opened.socket = socket == nullptr ? -1 : socket->connect_fd;
-        if (open.size() > static_cast<Server*>(self)->cap_ && opened.socket >= 0) {
-            shutdown(opened.socket, SHUT_RDWR);
-            opened.cut = true;
-        }
+        opened.waiting = server.waiting_.insert(server.waiting_.end(), connection);
+        if (server.open_.size() - server.cut_ > server.cap_) server.Cut(server.open_.at(server.waiting_.front()));
     }
 
     // The target exactly as sent, before the library splits and decodes it.
@@ -215,15 +253,20 @@ private:
         Open& open = found->second;
         if (*begun == nullptr) {
             *begun = &open;
-            open.body.clear();
-            return AnnouncesTooMuch(connection) ? Reply(connection, {.status = MHD_HTTP_CONTENT_TOO_LARGE}) : MHD_YES;
+            server.Release(open.body);
+            if (!AnnouncesTooMuch(connection)) return MHD_YES;
+            server.StopWaiting(open);
+            return Reply(connection, {.status = MHD_HTTP_CONTENT_TOO_LARGE});
         }
         if (*pieceSize > 0) {
             if (open.body.size() + *pieceSize > kLargestRequest) return MHD_NO;
             open.body.append(piece, *pieceSize);
+            server.held_ += *pieceSize;
             *pieceSize = 0;
-            return MHD_YES;
+            server.MakeRoom();
+            return open.cut ? MHD_NO : MHD_YES;
         }
+        server.StopWaiting(open);
         if (std::strcmp(method, "GET") != 0 && std::strcmp(method, "HEAD") != 0 && std::strcmp(method, "POST") != 0) {
             return Reply(connection, {.status = MHD_HTTP_METHOD_NOT_ALLOWED});
         }
@@ -232,7 +275,7 @@ private:
                               open.target,
                               QueryOf(connection),
                               HeaderOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE),
-                              std::move(open.body)};
+                              server.Release(open.body)};
         Response response;
         try {
             response = server.answer_(request);
@@ -245,7 +288,11 @@ private:
     }
 
     std::function<Response(const Request&)> answer_;
-    std::unordered_map<MHD_Connection*, Open> open_;  // only the loop touches it, through the library's calls
+    // Only the loop touches these, through the library's calls.
+    std::unordered_map<MHD_Connection*, Open> open_;
+    std::list<MHD_Connection*> waiting_;  // those that have not sent their whole request yet, the oldest first
+    size_t cut_ = 0;                      // of open_, those shut down and not yet closed by the library
+    size_t held_ = 0;                     // the size of their bodies together
     int wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     std::atomic<bool> stopping_ = false;
     size_t cap_ = 0;
@@ -254,8 +301,8 @@ private:
     std::thread loop_;
 };
 
-LocalServer::LocalServer(std::function<Response(const Request&)> answer)
-    : server_(std::make_unique<Server>(std::move(answer))),
+LocalServer::LocalServer(std::function<Response(const Request&)> answer, size_t mostConnections)
+    : server_(std::make_unique<Server>(std::move(answer), mostConnections)),
       origin_("http://127.0.0.1:" + std::to_string(server_->Port())) {}
 
 LocalServer::~LocalServer() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,8 +23,9 @@ public:
         std::string contentType = "application/json;charset=utf-8";
     };
 
+    // Keeps at most `mostConnections` connections, or half the descriptors the process may open if that is fewer.
     // Throws std::runtime_error when it cannot listen.
-    explicit LocalServer(std::function<Response(const Request&)> answer);
+    explicit LocalServer(std::function<Response(const Request&)> answer, size_t mostConnections = 4096);
     ~LocalServer();
 
     // "http://127.0.0.1:PORT"

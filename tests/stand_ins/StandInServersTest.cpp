@@ -257,6 +257,47 @@ TEST(LocalServer, ThousandsOfConnectionsThatSayNothingStopHalfwayOrTrickleHoldUp
     for (const auto& other : silent) EXPECT_TRUE(other->IsClosedWithin(3s));
 }
 
+// A crowd that reconnects as soon as it is cut would keep out a server's newcomers for good, the game's own among them.
+TEST(LocalServer, OverItsCapTheConnectionThatHasWaitedLongestMakesWay) {
+    using namespace std::chrono_literals;
+    constexpr size_t kCap = 20;
+    LocalServer server([](const LocalServer::Request&) { return LocalServer::Response{.body = "here"}; }, kCap);
+    const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+    std::vector<std::unique_ptr<Loiterer>> crowd;
+    for (size_t i = 0; i < 3 * kCap; ++i) {
+        crowd.push_back(std::make_unique<Loiterer>(port, i % 2 == 0 ? "" : "POST /user HTTP/1.1\r\nX: "));
+    }
+
+    HttpClient http;
+    HttpReply reply;
+    http.Send({.url = server.Origin() + "/user", .body = "{}", .timeout = 5s},
+              [&](const HttpReply& ended) { reply = ended; });
+    for (; http.Busy(); http.Poll()) http.WaitForActivity(10);
+    EXPECT_EQ(reply.body, "here") << reply.error;
+    // Well before the second of silence that would close it anyway.
+    EXPECT_TRUE(crowd.front()->IsClosedWithin(300ms));
+}
+
+TEST(LocalServer, BodiesHeldBackBeforeTheirLastByteAreCutOnceTheyGrowLarge) {
+    using namespace std::chrono_literals;
+    LocalServer server([](const LocalServer::Request&) { return LocalServer::Response{.body = "here"}; });
+    const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+    const std::string almost =
+        "POST /user HTTP/1.1\r\nContent-Length: 1048576\r\n\r\n" + std::string((1 << 20) - 1, ' ');
+    std::vector<std::unique_ptr<Loiterer>> crowd;
+    for (int i = 0; i < 40; ++i) crowd.push_back(std::make_unique<Loiterer>(port, almost));
+
+    HttpClient http;
+    HttpReply reply;
+    http.Send({.url = server.Origin() + "/user", .body = std::string(500'000, ' '), .timeout = 5s},
+              [&](const HttpReply& ended) { reply = ended; });
+    for (; http.Busy(); http.Poll()) http.WaitForActivity(10);
+    EXPECT_EQ(reply.body, "here") << reply.error;
+    // Well before the second of silence that would close them anyway.
+    EXPECT_TRUE(crowd.front()->IsClosedWithin(300ms));
+    EXPECT_FALSE(crowd.back()->IsClosedWithin(300ms));
+}
+
 TEST(LocalServer, ARequestLargerThanAMebibyteIsRefusedUnread) {
     LocalServer server([](const LocalServer::Request&) { return LocalServer::Response{.body = "here"}; });
     const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));

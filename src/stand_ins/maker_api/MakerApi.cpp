@@ -67,8 +67,12 @@ std::string MakerApi::RealName(int userId, Query& query) const {
 
 std::string MakerApi::Activity() const {
     std::vector<MakerActivityData> banners;
+    const std::string poster = [this] {
+        const std::scoped_lock lock(originLock_);
+        return origin_ + std::string(kPoster);
+    }();
     for (const auto& [picture, page] : settings_.banners) {
-        banners.push_back({picture.empty() ? origin_ + kPoster : picture, page});
+        banners.push_back({picture.empty() ? poster : picture, page});
     }
     return ToJson(MakerActivityRe{kMakerSuccess, std::move(banners)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 #include "core/BuildSettings.h"
@@ -11,8 +12,12 @@ class MakerApi {
 public:
     MakerApi(std::filesystem::path dataDir, std::filesystem::path assetDir, const BuildSettings& settings);
 
-    // Where it is served, for the links that it hands out.
-    void SetOrigin(std::string origin) { origin_ = std::move(origin); }
+    // Where it is served, for the links that it hands out. The server's port is known only once it listens, so a
+    // request from elsewhere may already be answered on the server's thread while this is set.
+    void SetOrigin(std::string origin) {
+        const std::scoped_lock lock(originLock_);
+        origin_ = std::move(origin);
+    }
     const std::string& Key() const { return key_; }
 
     LocalServer::Response Answer(const LocalServer::Request& request) const;
@@ -29,5 +34,7 @@ private:
 
     std::filesystem::path dataDir_, assetDir_;
     StandInSettings settings_;
-    std::string packageId_, key_, origin_;
+    std::string packageId_, key_;
+    mutable std::mutex originLock_;
+    std::string origin_;
 };

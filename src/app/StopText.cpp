@@ -3,19 +3,24 @@
 #include <fmt/format.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 
 namespace {
 
 std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
     switch (fault) {
         case Fault::GameFiles: return "游戏自带的文件缺失或损坏（比如数据表格），游戏无法开始。请重新安装游戏。";
+        // The fonts come with the system's packages, not with the game: reinstalling the game would not bring one back.
+        case Fault::MissingFont:
+            return "游戏要用的一种字体没有安装在这台电脑上，游戏无法开始。请安装下面开发者信息里写的字体软件包，再重新"
+                   "开始游戏。";
         case Fault::AnotherCopy:
             return "游戏已经打开了。同一个存档文件夹一次只能由一个游戏使用，请回到已经打开的游戏窗口。";
         case Fault::FolderTakesNoWrites:
             return fmt::format(
                 "存档文件夹 {} 无法创建或不能写入，游戏没有地方保存进度。请让它可以写入，或者用 --data-dir "
                 "另选一个文件夹，再重新开始游戏。",
-                dataDir.string());
+                Log::OneLine(dataDir.string()));
         case Fault::Other: break;
     }
     return "游戏遇到了一个无法继续的问题。";
@@ -26,8 +31,9 @@ std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
 std::string StopText(const std::exception& error, const std::filesystem::path& dataDir,
                      const std::filesystem::path& log) {
     const auto* fatal = dynamic_cast<const FatalError*>(&error);
-    std::string text = fmt::format("最后的货架无法继续运行。\n\n{}\n\n开发者信息：{}",
-                                   PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir), error.what());
-    if (!log.empty()) text += fmt::format("\n\n这条消息也记在 {}。", log.string());
+    std::string text =
+        fmt::format("最后的货架无法继续运行。\n\n{}\n\n开发者信息：{}",
+                    PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir), Log::OneLine(error.what()));
+    if (!log.empty()) text += fmt::format("\n\n这条消息也记在 {}。", Log::OneLine(log.string()));
     return text;
 }

@@ -20,6 +20,9 @@ TEST(StopText, SaysWhatHappenedAndWhatToDoAboveTheDevelopersDetail) {
                     Fault::FolderTakesNoWrites),
          "存档文件夹 /home/ann/.local/share/last-aisle 无法创建或不能写入"},
         {FatalError("Item.csv, line 3, column Price: \"x\" is no number"), "游戏自带的文件缺失或损坏"},
+        {FatalError("the font /usr/share/fonts/x.ttc is missing; it comes with the package fonts-x",
+                    Fault::MissingFont),
+         "字体没有安装"},
     };
     for (const auto& [error, words] : cases) {
         const std::string text = StopText(error, data, log);
@@ -30,6 +33,16 @@ TEST(StopText, SaysWhatHappenedAndWhatToDoAboveTheDevelopersDetail) {
         EXPECT_NE(logged, std::string::npos) << text;
         EXPECT_LT(detail, logged) << text;
     }
+    // The system's fonts are no files of the game's, and reinstalling the game would not bring one back.
+    EXPECT_THAT(StopText(cases[3].error, data, log), testing::Not(HasSubstr("重新安装游戏")));
+
+    // A folder's name can hold anything but a slash and a NUL: none of it may break the text into lines of its own,
+    // or turn it around.
+    const std::filesystem::path odd = "/home/ann/a\nb\u202Ec<color=#FF0000>d";
+    const std::string shown = StopText(FatalError("cannot be made", Fault::FolderTakesNoWrites), odd, odd / "game.log");
+    EXPECT_THAT(shown, HasSubstr("/home/ann/a\\nb\\u202ec<color=#FF0000>d 无法创建"));
+    EXPECT_THAT(shown, HasSubstr("/home/ann/a\\nb\\u202ec<color=#FF0000>d/game.log。"));
+
     // Where there is no folder there is no log to point to, and what the game did not foresee is still told plainly.
     const std::string unforeseen = StopText(std::runtime_error("bad_alloc"), data, {});
     EXPECT_THAT(unforeseen, HasSubstr("无法继续"));

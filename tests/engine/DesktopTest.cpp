@@ -39,6 +39,14 @@ TEST(Desktop, AFileLinkMayNameOnlyAFileAmongTheGamesOwn) {
     desktop.shippedFiles = "/etc";
     EXPECT_TRUE(desktop.OpenUrl(FileUrl("/etc/passwd")));
     EXPECT_FALSE(desktop.OpenUrl("file:///etc/passwd%00.html"));
+    EXPECT_TRUE(desktop.OpenUrl("file://localhost/etc/passwd"));
+    // A browser takes what stands before the first slash for a host, not for a folder of the working one.
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path("/");
+    for (const char* hosted : {"file://etc/passwd", "file://evil.example/etc/passwd", "file:etc/passwd"}) {
+        EXPECT_FALSE(desktop.OpenUrl(hosted)) << hosted;
+    }
+    std::filesystem::current_path(working);
     EXPECT_EQ(FileUrl("/a b/货.html"), "file:///a%20b/%E8%B4%A7.html");
 }
 

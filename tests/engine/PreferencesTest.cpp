@@ -100,6 +100,23 @@ TEST_F(PreferencesTest, ALockThatAnotherProgramHoldsFailsAWriteAtOnceAndIsToldFr
     EXPECT_FALSE(prefs.WasLockedOut());
 }
 
+// A lock that is already held when the game starts leaves it only a connection for reading, whose writes are refused
+// as read only: the lock is still what keeps them out, and the save is neither set aside nor blamed on the disk.
+TEST_F(PreferencesTest, ALockHeldWhenTheGameStartsIsToldAsALockAndTheSaveStoresOnceItIsGone) {
+    Preferences(folder.Path()).SetInt("coins", 1);
+    std::optional<ForeignLock> lock(std::in_place, folder.Path() / "preferences.db", ForeignLock::kWholeDatabase);
+    Preferences prefs(folder.Path());
+    EXPECT_FALSE(prefs.WasSetAside());
+    EXPECT_EQ(prefs.GetInt("coins"), 1);
+    EXPECT_FALSE(prefs.SetInt("coins", 2));
+    EXPECT_TRUE(prefs.WasLockedOut());
+    EXPECT_FALSE(prefs.IsReadOnly());
+    lock.reset();
+    EXPECT_TRUE(prefs.SetInt("coins", 3));
+    EXPECT_FALSE(prefs.WasLockedOut());
+    EXPECT_EQ(prefs.GetInt("coins"), 3);
+}
+
 TEST_F(PreferencesTest, AFullDiskAtStartStillShowsTheSaveAndTakesWritesOnceThereIsRoom) {
     Preferences(folder.Path()).SetInt("coins", 9);
     {

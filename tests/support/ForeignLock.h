@@ -18,7 +18,12 @@ extern char** environ;
 // may: the sqlite3 shell, in a transaction that waits for its next line.
 class ForeignLock {
 public:
-    explicit ForeignLock(const std::filesystem::path& database) {
+    // The shell's words that take the lock.
+    static constexpr std::string_view kWriteLock = "BEGIN IMMEDIATE;\n";
+    // Kept, so that nobody else may even read: as a program that opened the database in exclusive locking mode.
+    static constexpr std::string_view kWholeDatabase = "PRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\nCOMMIT;\n";
+
+    explicit ForeignLock(const std::filesystem::path& database, std::string_view take = kWriteLock) {
         int lines[2];
         if (pipe2(lines, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t actions;
@@ -32,8 +37,7 @@ public:
         close(lines[0]);
         input_ = lines[1];
         if (failed != 0) throw std::runtime_error("the sqlite3 shell is missing");
-        constexpr std::string_view kTakeTheLock = "BEGIN IMMEDIATE;\n";
-        if (write(input_, kTakeTheLock.data(), kTakeTheLock.size()) < 0) throw std::runtime_error("no shell");
+        if (write(input_, take.data(), take.size()) < 0) throw std::runtime_error("no shell");
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!Held(database)) {
             if (std::chrono::steady_clock::now() > until) throw std::runtime_error("the shell took no lock");

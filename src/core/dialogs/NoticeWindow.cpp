@@ -4,6 +4,7 @@
 #include "core/tables/Lookups.h"
 #include "engine/Game.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Button.h"
@@ -37,5 +38,9 @@ void ReadOnlyNotice::Bind(Binder& binder) {
 void ReadOnlyNotice::Awake() {
     NoticeWindow::Awake();
     Txt_ReadOnlyTitle->SetText(TextOf(text::kNothingCanBeSaved));
-    Txt_ReadOnly->SetText(Format(TextOf(text::kNothingWillBeKept), Game::Current().Prefs().ReadOnlyFolder().string()));
+    // The folder's name is shown as it stands: no tag in it colours the text, and a line break or a text-direction
+    // mark in it is written out as the log writes it.
+    Txt_ReadOnly->SetPlain(true);
+    Txt_ReadOnly->SetText(
+        Format(TextOf(text::kNothingWillBeKept), Log::OneLine(Game::Current().Prefs().ReadOnlyFolder().string())));
 }

@@ -5,7 +5,8 @@
 
 // What a player is told of a fault that stops the game, in words of their own, above the developer's message.
 enum class Fault {
-    GameFiles,            // the game's own files are missing or damaged: a table, a layout, a font, a picture
+    GameFiles,            // the game's own files are missing or damaged: a table, a layout, a picture
+    MissingFont,          // a font that the game takes from the system is not installed
     AnotherCopy,          // another copy of the game is using the data folder
     FolderTakesNoWrites,  // the data folder cannot be made or opened
     Other,

@@ -47,7 +47,8 @@ public:
         font_ = TTF_OpenFontIndexRW(OpenForReading(file), 1, kMeasuringSize, index);
         if (!font_) {
             TTF_Quit();
-            throw FatalError(fmt::format("the font {} is missing; it comes with the package {}", file, package));
+            throw FatalError(fmt::format("the font {} is missing; it comes with the package {}", file, package),
+                             Fault::MissingFont);
         }
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }

@@ -22,8 +22,14 @@ constexpr std::string_view kFileScheme = "file://";
 // other file of the player's.
 bool NamesAFileIn(const fs::path& folder, std::string_view url) {
     if (!url.starts_with(kFileScheme)) return false;
+    // The browser reads what follows the scheme up to the next slash as a host, and the path from that slash: so a
+    // link without one, which would be read here against the working folder, names no file of ours. Only this
+    // machine's name for itself may stand as the host.
+    const size_t start = url.find('/', kFileScheme.size());
+    const std::string_view host = std::string_view(url).substr(kFileScheme.size(), start - kFileScheme.size());
+    if (start == std::string_view::npos || !(host.empty() || host == "localhost")) return false;
     std::string path;
-    for (size_t at = kFileScheme.size(); at < url.size(); ++at) {
+    for (size_t at = start; at < url.size(); ++at) {
         unsigned byte = 0;
         if (url[at] == '%' && at + 2 < url.size() && std::sscanf(url.data() + at + 1, "%2x", &byte) == 1) {
             if (byte == 0) return false;

@@ -35,6 +35,10 @@ fs::path Companion(const fs::path& file, const char* suffix) {
 // What is set aside is named so, with a number after it.
 constexpr std::string_view kSetAside = ".damaged-";
 
+bool IsLock(const DatabaseError& error) {
+    return error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED;
+}
+
 std::unique_ptr<Database> OpenForWriting(const fs::path& file) {
     auto database = std::make_unique<Database>(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (database->ReadOnly()) throw DatabaseError(SQLITE_READONLY, "it may not be written");
@@ -194,6 +198,7 @@ bool Preferences::Writable() {
         Log::Info("{} can be written again", file_.string());
     } catch (const DatabaseError& error) {
         Log::Warning("{} still cannot be opened for writing: {}", file_.string(), error.what());
+        openLockedOut_ = IsLock(error);
     }
     return writable_;
 }
@@ -268,7 +273,9 @@ bool Preferences::Write(const std::function<void()>& statement) {
     } catch (const DatabaseError& error) {
         Log::Warning("The preferences could not be written: {}", error.what());
         transactionFailed_ = inTransaction_;
-        lockedOut_ = error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED;
+        // A connection for reading alone, kept because another program held the lock when it was to be opened for
+        // writing, refuses the write as read only: the lock is what keeps it out.
+        lockedOut_ = IsLock(error) || (!writable_ && openLockedOut_);
         return false;
     }
 }

@@ -58,5 +58,5 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false,
-         lockedOut_ = false;
+         lockedOut_ = false, openLockedOut_ = false;
 };

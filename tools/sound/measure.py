@@ -2,8 +2,8 @@
 
 Levels are in dB relative to full scale, K-weighted: integrated loudness in LUFS (400 ms blocks, gated at -70 LUFS and
 10 LU under the ungated mean), short windows of 100 ms weighted the same way, and the true peak found by oversampling
-four times. Each channel of a clip counts once, as the file has it: the game plays a mono effect in both channels,
-which makes it 3 dB louder than measured here.
+four times. A clip's loudness counts its channels as the file has them; against the music, a mono effect counts in
+both channels, as the game plays it, which BS.1770 sums to 3 dB more.
 """
 
 import subprocess
@@ -137,6 +137,11 @@ def share(samples, low, high):
     return spectrum[(frequencies >= low) & (frequencies <= high)].sum() / spectrum.sum()
 
 
+def as_played(samples):
+    """The samples as the game sends them to the two speakers: a mono clip goes to both at its full level."""
+    return np.repeat(samples, 2, axis=1) if samples.shape[1] == 1 else samples
+
+
 def night_standing():
     """Each battle clip and skill's loudest 100 ms against the median 100 ms of the night's music, as the game plays
     them: the full range, and through a phone's speaker."""
@@ -145,7 +150,8 @@ def night_standing():
     for corner in (None, PHONE_SPEAKER):
         median = np.median(short_windows(night, corner)) + decibels(MUSIC)
         for name in BATTLE_CLIPS + SKILLS:
-            heard = short_windows(clip(name), corner).max() + decibels(BATTLE if name in BATTLE_CLIPS else EFFECTS)
+            heard = short_windows(as_played(clip(name)), corner).max() + \
+                decibels(BATTLE if name in BATTLE_CLIPS else EFFECTS)
             standing.setdefault(name, []).append(heard - median)
     return standing
 

@@ -66,6 +66,8 @@ def pluck(frequency, seconds, brightness=0.5):
     period = RATE / frequency
     length = int(period)
     line = chance.uniform(-1, 1, length)
+    # The burst's mean would go round for good: an offset that nobody hears but that takes up the headroom.
+    line -= line.mean()
     out = np.zeros(len(times(seconds)))
     previous = 0.0
     for index in range(len(out)):

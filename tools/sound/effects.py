@@ -66,6 +66,8 @@ def pluck(frequency, seconds, brightness=0.5):
     period = RATE / frequency
     length = int(period)
     line = chance.uniform(-1, 1, length)
+    # The burst's mean would go round for good: an offset that nobody hears but that takes up the headroom.
+    line -= line.mean()
     out = np.zeros(len(times(seconds)))
     previous = 0.0
     for index in range(len(out)):
@@ -142,7 +144,8 @@ def coin():
     return mix((0, 0.8, bell(2637, 0.16, disc)), (0.07, 1, bell(3520, 0.38, disc)), (0, 0.15, noise(5000, 12000, 0.02)))
 
 
-# Each with its loudest 100 ms, in LUFS. Those that come many times a second stay under the fight.
+# Each with its loudest 100 ms, in LUFS, as its one channel measures. Those that come many times a second stay under
+# the fight.
 EFFECTS = {
     "按键点击": (-23, click()),
     "获得金币": (-17, coin()),

@@ -2,8 +2,8 @@
 
 Levels are in dB relative to full scale, K-weighted: integrated loudness in LUFS (400 ms blocks, gated at -70 LUFS and
 10 LU under the ungated mean), short windows of 100 ms weighted the same way, and the true peak found by oversampling
-four times. Each channel of a clip counts once, as the file has it: the game plays a mono effect in both channels,
-which makes it 3 dB louder than measured here.
+eight times. A clip's loudness counts its channels as the file has them; against the music, a mono effect counts in
+both channels, as the game plays it, which BS.1770 sums to 3 dB more.
 """
 
 import subprocess
@@ -102,12 +102,13 @@ def short_windows(samples, corner=None):
 
 
 def true_peak(samples):
-    """The highest level between the samples as well as at them, in dBTP: the clip oversampled four times through
-    a windowed sinc of 48 taps for each of the four phases."""
-    taps = np.arange(48) - 23.5
+    """The highest level between the samples as well as at them, in dBTP: the clip oversampled eight times, each point
+    between two samples found through a windowed sinc of 64 taps. The half-way point, where a peak between two samples
+    of a high tone most often lies, is among them."""
+    taps = np.arange(64) - 31
     highest = np.abs(samples).max()
-    for phase in (-0.25, 0.25, 0.5):
-        kernel = np.sinc(taps + phase) * np.kaiser(48, 8)
+    for phase in np.arange(1, 8) / 8:
+        kernel = np.sinc(taps - phase) * np.kaiser(64, 8)
         kernel /= kernel.sum()
         for channel in samples.T:
             highest = max(highest, np.abs(np.convolve(channel, kernel)).max())
@@ -137,6 +138,11 @@ def share(samples, low, high):
     return spectrum[(frequencies >= low) & (frequencies <= high)].sum() / spectrum.sum()
 
 
+def as_played(samples):
+    """The samples as the game sends them to the two speakers: a mono clip goes to both at its full level."""
+    return np.repeat(samples, 2, axis=1) if samples.shape[1] == 1 else samples
+
+
 def night_standing():
     """Each battle clip and skill's loudest 100 ms against the median 100 ms of the night's music, as the game plays
     them: the full range, and through a phone's speaker."""
@@ -145,7 +151,8 @@ def night_standing():
     for corner in (None, PHONE_SPEAKER):
         median = np.median(short_windows(night, corner)) + decibels(MUSIC)
         for name in BATTLE_CLIPS + SKILLS:
-            heard = short_windows(clip(name), corner).max() + decibels(BATTLE if name in BATTLE_CLIPS else EFFECTS)
+            heard = short_windows(as_played(clip(name)), corner).max() + \
+                decibels(BATTLE if name in BATTLE_CLIPS else EFFECTS)
             standing.setdefault(name, []).append(heard - median)
     return standing
 

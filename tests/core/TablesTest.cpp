@@ -9,6 +9,7 @@
 #include "core/save/Roster.h"
 #include "core/tables/DataManager.h"
 #include "core/tables/Lookups.h"
+#include "core/tables/NamedTexts.h"
 #include "core/util/Time.h"
 #include "core/util/Util.h"
 #include "engine/base/Errors.h"
@@ -319,6 +320,16 @@ TEST_F(DamagedTables, TheStartRefusesWhatTheCheckRefuses) {
              Damage("Drop.csv", "3001", "DropType1", "1,3001,5");
              return at("ConstantOne.csv", 136, "Value", "3001",
                        R"(names drop 3001, which must be "count,group" for what draws it)");
+         }},
+        // A text that the code names: the tap that needs it would show nothing.
+        {"Multilingual.csv",
+         [this] {
+             Remove("Multilingual.csv", "10246");
+             const auto named = std::ranges::find(NamedTexts(), 10246, &NamedText::id);
+             return fmt::format(
+                 "Multilingual.csv has no row 10246, which staff/roster/StaffManagement.cpp, line {}, "
+                 "names as text::kTooFewStaff",
+                 named == NamedTexts().end() ? 0 : named->line);
          }},
         {"ConstantOne.csv",
          [this] {

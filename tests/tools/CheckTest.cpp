@@ -39,7 +39,6 @@ TEST_F(Check, FindsWhatCodeNamesInVain) {
     constexpr std::string_view kCode = R"(
 namespace text {
 constexpr int kCoins = 1001;
-constexpr int kGone = 77777;
 }
 void Show() {
     label.SetText(Format(TextOf(text::kCoins), Sum(1, 2)));
@@ -49,9 +48,10 @@ void Show() {
     music.PlayEffect(Config::Silence);
 })";
     Findings findings;
-    CheckSource("Show.cpp", kCode, R"(Silence = "无声";)", Data(), findings);
-    EXPECT_THAT(findings.problems, UnorderedElementsAre(HasSubstr("text::kGone"), HasSubstr("is given 1 values"),
-                                                        HasSubstr("Icons/Nothing"), HasSubstr("无声")));
+    const NamedText named[] = {{1001, "kCoins", "Show.cpp", 3}};
+    CheckSource("Show.cpp", kCode, R"(Silence = "无声";)", named, Data(), findings);
+    EXPECT_THAT(findings.problems,
+                UnorderedElementsAre(HasSubstr("is given 1 values"), HasSubstr("Icons/Nothing"), HasSubstr("无声")));
 }
 
 }  // namespace

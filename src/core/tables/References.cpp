@@ -7,6 +7,7 @@
 #include "core/tables/Constants.h"
 #include "core/tables/Ids.h"
 #include "core/tables/Lookups.h"
+#include "core/tables/NamedTexts.h"
 #include "core/tables/Tables.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
@@ -44,6 +45,7 @@ public:
         Each(t.mAchieve);
         Each(t.mShopMall);
         CheckRowsTheRulesNeed();
+        CheckNamedTexts();
         // A loop of tutorial pages never lets the first night go; a loop of careers promotes a member for ever.
         NoLoops(t.mGuide, "Next", [](const GuideData& row) { return std::vector{row.Next}; });
         NoLoops(t.mStaffCareer, "Advancement", [](const StaffCareerData& row) { return Integers(row.Advancement); });
@@ -317,6 +319,15 @@ private:
             if (rows < 3)
                 throw DataError(fmt::format("{}.csv has {} rows of RecruitType {}, and a new game may draw three",
                                             t.mStaffRecruit.name, rows, type));
+        }
+    }
+
+    // A text that the code names and the table lacks would show nothing where the player needs it.
+    void CheckNamedTexts() const {
+        for (const NamedText& text : NamedTexts()) {
+            if (!t.MultlingualEntity.Contains(text.id))
+                throw DataError(fmt::format("{}.csv has no row {}, which {}, line {}, names as text::{}",
+                                            t.MultlingualEntity.TableName(), text.id, text.file, text.line, text.name));
         }
     }
 

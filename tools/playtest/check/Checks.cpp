@@ -82,7 +82,7 @@ void CheckSources(const fs::path& sourceDir, Findings& findings) {
         const std::string name = file.lexically_relative(sourceDir).string();
         if (name.starts_with("engine/")) continue;
         const std::string code = Contents(file);
-        CheckSource(name, code, sharedNames, Data(), findings);
+        CheckSource(name, code, sharedNames, NamedTexts(), Data(), findings);
         for (const std::string& literal : StringLiterals(code)) CheckGlyphs(name, literal, findings);
     }
 }

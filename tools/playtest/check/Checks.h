@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/NamedTexts.h"
 #include "core/tables/References.h"
 #include "playtest/check/Findings.h"
 
@@ -17,10 +18,11 @@ void CheckTables(const std::filesystem::path& folder, Findings& findings);
 // Items, people, careers, events and endings that no play can reach. It follows references, which must be sound.
 void CheckReach(const Tables& tables, Findings& findings);
 
-// The text ids, constants, resource paths and clips that one source file names. `sharedNames` is the code in which to
-// look up a clip name that the file itself does not define.
-void CheckSource(std::string_view name, std::string_view code, std::string_view sharedNames, const Tables& tables,
-                 Findings& findings);
+// The resource paths and clips that one source file names, and the values that it gives the texts it formats, found
+// by name among `named` (reading the tables has found their rows). `sharedNames` is the code in which to look up a
+// clip name that the file itself does not define.
+void CheckSource(std::string_view name, std::string_view code, std::string_view sharedNames,
+                 std::span<const NamedText> named, const Tables& tables, Findings& findings);
 std::vector<std::string> StringLiterals(std::string_view code);
 
 // Everything, on the running game's assets and the sources it was built from.

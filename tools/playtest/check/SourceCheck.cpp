@@ -18,25 +18,6 @@ std::vector<Match> Matches(std::string_view text, const std::regex& pattern) {
     return {Iterator(text.begin(), text.end(), pattern), Iterator()};
 }
 
-// The ids inside `namespace text { ... }`, by name.
-std::multimap<std::string, int> NamedIds(std::string_view code, std::string_view space) {
-    static const std::regex kDefinition(R"((k\w+)\s*=?\s*\{?([\d,\s]+)\}?;)");
-    std::multimap<std::string, int> ids;
-    const std::string opening = fmt::format("namespace {} {{", space);
-    for (size_t at = code.find(opening); at != code.npos; at = code.find(opening, at + 1)) {
-        const size_t lineEnd = code.find('\n', at);
-        const bool isOneLine = lineEnd != at + opening.size();
-        const std::string_view block = code.substr(at, (isOneLine ? lineEnd : code.find("\n}", at)) - at);
-        for (const Match& definition : Matches(block, kDefinition)) {
-            const std::string numbers = definition[2];
-            for (const std::string_view piece : Split(numbers, ',')) {
-                if (const auto id = ParseNumber<int>(piece)) ids.emplace(definition[1], *id);
-            }
-        }
-    }
-    return ids;
-}
-
 // `rest` follows the first argument of a call.
 int FurtherArguments(std::string_view rest) {
     int depth = 0, commas = 0;
@@ -48,14 +29,17 @@ int FurtherArguments(std::string_view rest) {
     return commas;
 }
 
-void CheckTexts(std::string_view name, std::string_view code, const Tables& tables, Findings& findings) {
-    const auto ids = NamedIds(code, "text");
-    for (const auto& [label, id] : ids) {
-        findings.Expect(tables.MultlingualEntity.Contains(id), name, "text::{} ({}) has no row", label, id);
+// Reading the tables has found a row for each text id that the code names; here each text that a file formats is
+// given as many values as its placeholders take.
+void CheckTexts(std::string_view name, std::string_view code, std::span<const NamedText> named, const Tables& tables,
+                Findings& findings) {
+    std::map<std::string_view, int> ids;
+    for (const NamedText& text : named) {
+        if (text.file == name) ids.emplace(text.name, text.id);
     }
     static const std::regex kFormatCall(R"(Format\(\s*TextOf\(text::(k\w+)\))");
     for (const Match& call : Matches(code, kFormatCall)) {
-        const auto id = ids.find(call[1]);
+        const auto id = ids.find(call[1].str());
         const auto* row = id == ids.end() ? nullptr : tables.MultlingualEntity.Find(id->second);
         if (!row) continue;
         const int given = FurtherArguments({call[0].second, code.end()});
@@ -112,9 +96,9 @@ std::vector<std::string> StringLiterals(std::string_view code) {
     return literals;
 }
 
-void CheckSource(std::string_view name, std::string_view code, std::string_view sharedNames, const Tables& tables,
-                 Findings& findings) {
-    CheckTexts(name, code, tables, findings);
+void CheckSource(std::string_view name, std::string_view code, std::string_view sharedNames,
+                 std::span<const NamedText> named, const Tables& tables, Findings& findings) {
+    CheckTexts(name, code, named, tables, findings);
     CheckPaths(name, code, findings);
     CheckClips(name, code, sharedNames, findings);
 }

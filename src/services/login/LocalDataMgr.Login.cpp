@@ -92,7 +92,8 @@ void LocalDataMgr::MakerActivityJump(const std::string& reply) {
 
 void LocalDataMgr::Login_CallBack(const std::string& reply) {
     Log::Info("执行登入代码");
-    const auto login = ReadReply<MyResponseObject>(reply);
+    // It names the account.
+    const auto login = ReadReply<MyResponseObject>(reply, Secrecy::Secret);
     if (!login || !login->data) return;
 
     const MyDataObject& account = *login->data;

@@ -2,6 +2,7 @@
 #include "core/save/Roster.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
+#include "support/FullDisk.h"
 #include "support/OnlineTest.h"
 #include "support/SharedAccountServer.h"
 
@@ -145,6 +146,22 @@ TEST_F(GiftCode, ACodePendingAtTheFirstLoginPaysIntoTheAdoptedSave) {
     EXPECT_EQ(Market().MarketCoin, 43210 + 500);
     play->Crash();
     EXPECT_EQ(Market().MarketCoin, 43210 + 500);
+}
+
+// Were it asked, the server could spend a code whose mark a kill would lose with the session.
+TEST_F(GiftCode, ACodeIsNotAskedAboutWhileItsMarkCannotBeStored) {
+    config["account_url"] = server.Url("/user");
+    Open();
+    server.Answer("UseRedeemCode", json{{"data", {{"error_code", "OK"}, {"drop_items", {Gift(1001, "500")}}}}}.dump());
+    {
+        const FullDisk full;
+        Redeem("WELCOME");
+    }
+    EXPECT_TRUE(server.Asked("UseRedeemCode").empty());
+    Redeem("WELCOME");
+    EXPECT_EQ(server.Asked("UseRedeemCode").size(), 1u);
+    play->Crash();
+    EXPECT_EQ(Market().MarketCoin, 500);
 }
 
 TEST_F(GiftCode, SoundGiftsAreCreditedAndSavedAndTheRestSkipped) {

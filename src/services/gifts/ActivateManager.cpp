@@ -123,9 +123,14 @@ void ActivateManager::Redeem(const std::string& code) {
     const bool asks = NetManager::OnlineSaveSettled();
     codes[code] = retry || asks;
     StorePending(codes);
-    // Asked all the same when the disk takes nothing: the mark then holds for the session.
-    Saves().Save_locality_Data();
-    if (asks) Ask(code, retry);
+    if (Saves().Save_locality_Data()) {
+        if (asks) Ask(code, retry);
+        return;
+    }
+    // The server could spend a code whose mark a kill would then lose, so on a disk that takes nothing the code only
+    // waits, in this session's memory, for another press or the next start.
+    codes[code] = retry;
+    StorePending(codes);
 }
 
 void ActivateManager::AskAgainForPending() {

@@ -162,6 +162,26 @@ TEST_F(GiftCode, ACodeIsNotAskedAboutWhileItsMarkCannotBeStored) {
     EXPECT_EQ(server.Asked("UseRedeemCode").size(), 1u);
     play->Crash();
     EXPECT_EQ(Market().MarketCoin, 500);
+
+    // A code that waited for the first login, which is answered on a full disk.
+    server.Answer("Login", "", 503);
+    PlayOptions device = Offline(PastTutorial());
+    device.app.noSdk = false;
+    Start(std::move(device));
+    AwaitReplies();
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    TapAndWait("BtnLogin");
+    play->Tap("btnSetting");
+    play->Tap("Btn_Activate");
+    Redeem("NOODLES");
+    play->Relaunch();
+    AwaitReplies();
+    server.Answer("Login", R"({"data":{"userid":"u"}})");
+    {
+        const FullDisk full;
+        TapAndWait("BtnLogin");
+    }
+    EXPECT_EQ(server.Asked("UseRedeemCode").size(), 1u);
 }
 
 TEST_F(GiftCode, SoundGiftsAreCreditedAndSavedAndTheRestSkipped) {

@@ -119,30 +119,29 @@ void GrantGoods(const UseRedeemCodeDataItem& gift, Node& list, std::string& tip)
 // waits.
 void ActivateManager::Redeem(const std::string& code) {
     Pending codes = PendingCodes();
-    const bool retry = codes[code];
-    const bool asks = NetManager::OnlineSaveSettled();
-    codes[code] = retry || asks;
+    codes.try_emplace(code, false);
+    if (NetManager::OnlineSaveSettled()) return AskAbout(std::move(codes), {code});
     StorePending(codes);
-    if (Saves().Save_locality_Data()) {
-        if (asks) Ask(code, retry);
-        return;
-    }
-    // The server could spend a code whose mark a kill would then lose, so on a disk that takes nothing the code only
-    // waits, in this session's memory, for another press or the next start.
-    codes[code] = retry;
-    StorePending(codes);
+    Saves().Save_locality_Data();
 }
 
 void ActivateManager::AskAgainForPending() {
     if (!NetManager::OnlineSaveSettled()) return;
-    const Pending codes = PendingCodes();
-    if (std::ranges::any_of(codes, [](const auto& code) { return !code.second; })) {
-        Pending asked = codes;
-        for (auto& [code, wasAsked] : asked) wasAsked = true;
-        StorePending(asked);
-        Saves().Save_locality_Data();
-    }
-    for (const auto& [code, wasAsked] : codes) Ask(code, wasAsked);
+    Pending codes = PendingCodes();
+    std::vector<std::string> all;
+    for (const auto& [code, asked] : codes) all.push_back(code);
+    if (!all.empty()) AskAbout(std::move(codes), all);
+}
+
+// The server could spend a code whose mark a kill would then lose, so the codes are asked about only once the disk
+// holds that they have been. On a disk that takes nothing they wait, for another press or the next start.
+void ActivateManager::AskAbout(Pending codes, const std::vector<std::string>& asking) {
+    const Pending before = codes;
+    for (const std::string& code : asking) codes[code] = true;
+    StorePending(codes);
+    if (!Saves().Save_locality_Data()) return StorePending(before);
+    // A code asked about before, whose answer never came, may have been spent by that ask.
+    for (const std::string& code : asking) Ask(code, before.at(code));
 }
 
 void ActivateManager::Ask(const std::string& code, bool retry) {

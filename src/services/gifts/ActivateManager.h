@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     std::string ActivateStr;  // the code last typed
 
 private:
+    // `codes`: each pending code, and whether it has been asked about yet.
+    static void AskAbout(std::map<std::string, bool> codes, const std::vector<std::string>& asking);
     static void Ask(const std::string& code, bool retry);
     static void Activate_Item(const std::vector<UseRedeemCodeDataItem>& list);
 };

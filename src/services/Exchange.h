@@ -31,9 +31,11 @@ std::optional<Record> ReadReply(const std::string& text, Secrecy secrecy = Secre
     try {
         return FromJson<Record>(text, kMostValues);
     } catch (const DataError& error) {
-        // The parser quotes what it stumbled over.
+        // The parser goes on to quote the token that it stumbled over, which may be a credential cut short, and then
+        // no longer the text that the log conceals.
+        const std::string_view problem = error.what();
         const bool mayQuote = secrecy == Secrecy::Open && Loggable(text) == text;
-        if (mayQuote) Log::Warning("A reply is unreadable: {:.200}", error.what());
+        if (mayQuote) Log::Warning("A reply is unreadable: {:.200}", problem.substr(0, problem.find("; last read")));
         return std::nullopt;
     }
 }

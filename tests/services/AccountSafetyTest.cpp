@@ -1,6 +1,7 @@
 #include "core/BuildSettings.h"
 #include "core/save/LocalDataMgr.h"
 #include "support/OnlineTest.h"
+#include "support/SharedAccountServer.h"
 
 using nlohmann::json;
 
@@ -56,17 +57,56 @@ TEST_F(AccountSafety, NoOtherProgramOnTheMachineCanActAsThePlayer) {
     EXPECT_EQ(json::parse(account["game_data"].get<std::string>())["MarketCoin"], 43210);
 }
 
-// The userid is all that the account server asks for, so a session's log shows no more of it than its end.
+// The userid is all that the account server asks for, so the log shows no more of it than its end: through every kind
+// of exchange of a session, replies that go missing, a relaunch, and the online save adopted on a second device.
 TEST_F(AccountSafety, TheLogNeverHoldsThePlayersUserid) {
-    PlayAndUpload();
+    SharedAccountServer accounts;
+    config = {{"account_url", accounts.Url()}, {"stand_ins", {{"store_account", kPlayer}}}};
+    LogIn(R"("MarketCoin": 43210)");
+    TapAndWait("Btn_Save");
     TapAndWait("Btn_Rank");
+    play->Tap("Btn_Edit");
+    Fill("Obj_Amend/Txt_Name", "老鲍");
+    TapAndWait("Btn_Sure");
+    play->Tap("Tog_District");
+    TapAndWait("mRankView/Btn_Look");
     play->Tap("mRankView/Btn_Close");
+    play->Tap("btnSetting");
+    play->Tap("Btn_Activate");
+    accounts.losesReplies = true;
+    Fill("Input_Number", "WELCOME");
+    TapAndWait("mActivateView/Btn_OK");
+    accounts.losesReplies = false;
     play->Relaunch();
     AwaitReplies();
+    play->Tap("mActivateDroupView/Btn_Close");
     TapAndWait("BtnLogin");
-    const std::string log = LogText();
+    ASSERT_EQ(Market().MarketCoin, 43210 + 500);
+    std::string log = LogText();
+
+    PlayOptions device{.app = {.game = {.seed = 1}}};
+    Start(std::move(device));
+    AwaitReplies();
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    TapAndWait("BtnLogin");
+    ASSERT_EQ(Market().MarketCoin, 43210) << "adopted";
+    log += LogText();
     EXPECT_THAT(log, testing::Not(testing::HasSubstr(kPlayer)));
     EXPECT_THAT(log, testing::HasSubstr(R"("userid":"…9bd3")")) << "the requests are still logged";
+}
+
+// A reply that names the account is left out of the log, and so is any part of it that a reader would quote, readable
+// or not: a credential cut short is no longer the text that the log conceals.
+TEST_F(AccountSafety, TheLogQuotesNoPartOfAnUnreadableReply) {
+    config = {{"account_url", server.Url("/user")}, {"stand_ins", {{"store_account", kPlayer}}}};
+    const std::string broken = fmt::format("\"userid\":\"{}\x01\"", kPlayer);
+    server.Answer("Login", fmt::format(R"({{"data":{{{}}}}})", broken));
+    server.Answer("GetSurvivalDaysRankList", fmt::format(R"({{"data":{{"all_rank_owner_data":{{{}}}}}}})", broken));
+    LogIn();
+    TapAndWait("Btn_Rank");
+    const std::string log = LogText();
+    EXPECT_THAT(log, testing::HasSubstr("A reply is unreadable"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(std::string_view(kPlayer).substr(0, 6))));
 }
 
 }  // namespace

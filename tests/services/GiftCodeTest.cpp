@@ -2,6 +2,7 @@
 #include "core/save/Roster.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
+#include "support/FullDisk.h"
 #include "support/OnlineTest.h"
 #include "support/SharedAccountServer.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 class GiftCode : public OnlineTest {
 protected:
+    // With a login answered, for a code waits until then.
     void Open() {
+        server.Answer("Login", R"({"data":{"userid":"u"}})");
         LogIn(R"("MarketCoin": 0, "MarketCaiLiao": 0)");
         play->Tap("btnSetting");
         play->Tap("Btn_Activate");
@@ -62,27 +65,29 @@ TEST_F(GiftCode, ACodeSpentWithoutAnAnswerPaysOnceAtTheNextStartOrTheNextTry) {
     Redeem("NOODLES");
     accounts.losesReplies = false;
     EXPECT_EQ(Market().MarketCoin, 0);
+    const int noodles = WarehouseCount(1101);
     play->Relaunch();
     AwaitReplies();
     EXPECT_TRUE(play->Shown("mActivateDroupView"));
-    EXPECT_EQ(RowsShown(), 3u) << "NOODLES, typed last";
+    EXPECT_EQ(Market().MarketCoin, 500) << "a code typed while another was pending leaves that one pending";
+    EXPECT_EQ(WarehouseCount(1101), noodles + 30);
     play->Tap("mActivateDroupView/Btn_Close");
 
     TapAndWait("BtnLogin");
     play->Tap("btnSetting");
     play->Tap("Btn_Activate");
     accounts.losesReplies = true;
-    Redeem("welcome");
+    Redeem("NIGHTSHIFT");
     accounts.losesReplies = false;
-    Redeem("welcome");
-    EXPECT_EQ(Market().MarketCoin, 500);
-    EXPECT_EQ(Market().MarketCaiLiao, 20);
+    const size_t staff = Market().CurrentHasYuanGongList.size();
+    Redeem("NIGHTSHIFT");
+    EXPECT_EQ(Market().CurrentHasYuanGongList.size(), staff + 1);
     play->Tap("mActivateDroupView/Btn_Close");
     play->Crash();
     AwaitReplies();
-    EXPECT_EQ(Market().MarketCoin, 500) << "credited and cleared in one save";
+    EXPECT_EQ(Market().CurrentHasYuanGongList.size(), staff + 1) << "credited and cleared in one save";
     EXPECT_FALSE(play->Shown("mActivateDroupView"));
-    for (const char* code : {"WELCOME", "NOODLES"}) {
+    for (const char* code : {"WELCOME", "NOODLES", "NIGHTSHIFT"}) {
         TapAndWait("BtnLogin");
         play->Tap("btnSetting");
         play->Tap("Btn_Activate");
@@ -92,6 +97,91 @@ TEST_F(GiftCode, ACodeSpentWithoutAnAnswerPaysOnceAtTheNextStartOrTheNextTry) {
         play->Relaunch();
         AwaitReplies();
     }
+}
+
+// A code that has paid, typed again, is spent: the answer to that ask is lost all the same, and the ask is repeated at
+// the next start, in any case of letters, but the gifts come once.
+TEST_F(GiftCode, ACodeThatHasPaidPaysNothingMoreWhenALaterAnswerIsLost) {
+    SharedAccountServer accounts;
+    config["account_url"] = accounts.Url();
+    Open();
+    Redeem("WELCOME");
+    play->Tap("mActivateDroupView/Btn_Close");
+    ASSERT_EQ(Market().MarketCoin, 500);
+    accounts.losesReplies = true;
+    Redeem("WELCOME");
+    Redeem("Welcome");
+    accounts.losesReplies = false;
+    play->Relaunch();
+    AwaitReplies();
+    EXPECT_EQ(Market().MarketCoin, 500);
+    EXPECT_FALSE(Prefs().HasKey("GiftCode_Pending"));
+}
+
+// On a new device the online save takes the place of the fresh record at the first answered login, so a pending code
+// is asked about only after it, and its gifts go into the adopted record.
+TEST_F(GiftCode, ACodePendingAtTheFirstLoginPaysIntoTheAdoptedSave) {
+    SharedAccountServer accounts;
+    config = {{"account_url", accounts.Url()}, {"stand_ins", {{"store_account", "p1p1p1p1"}}}};
+    LogIn(R"("MarketCoin": 43210)");
+    TapAndWait("Btn_Save");
+    play->Expect("存档上传云端成功");
+
+    PlayOptions device = Offline(PastTutorial(R"("MarketCoin": 7)"));
+    device.app.noSdk = false;
+    Start(std::move(device));
+    AwaitReplies();
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    accounts.losesReplies = true;
+    TapAndWait("BtnLogin");
+    play->Tap("btnSetting");
+    play->Tap("Btn_Activate");
+    Redeem("WELCOME");
+    accounts.losesReplies = false;
+    play->Relaunch();
+    AwaitReplies();
+    if (play->Shown("mActivateDroupView")) play->Tap("mActivateDroupView/Btn_Close");
+    TapAndWait("BtnLogin");
+    AwaitReplies();
+    EXPECT_EQ(Market().MarketCoin, 43210 + 500);
+    play->Crash();
+    EXPECT_EQ(Market().MarketCoin, 43210 + 500);
+}
+
+// Were it asked, the server could spend a code whose mark a kill would lose with the session.
+TEST_F(GiftCode, ACodeIsNotAskedAboutWhileItsMarkCannotBeStored) {
+    config["account_url"] = server.Url("/user");
+    Open();
+    server.Answer("UseRedeemCode", json{{"data", {{"error_code", "OK"}, {"drop_items", {Gift(1001, "500")}}}}}.dump());
+    {
+        const FullDisk full;
+        Redeem("WELCOME");
+    }
+    EXPECT_TRUE(server.Asked("UseRedeemCode").empty());
+    Redeem("WELCOME");
+    EXPECT_EQ(server.Asked("UseRedeemCode").size(), 1u);
+    play->Crash();
+    EXPECT_EQ(Market().MarketCoin, 500);
+
+    // A code that waited for the first login, which is answered on a full disk.
+    server.Answer("Login", "", 503);
+    PlayOptions device = Offline(PastTutorial());
+    device.app.noSdk = false;
+    Start(std::move(device));
+    AwaitReplies();
+    TapAndWait("PrivacyAgreementView/Btn_OK");
+    TapAndWait("BtnLogin");
+    play->Tap("btnSetting");
+    play->Tap("Btn_Activate");
+    Redeem("NOODLES");
+    play->Relaunch();
+    AwaitReplies();
+    server.Answer("Login", R"({"data":{"userid":"u"}})");
+    {
+        const FullDisk full;
+        TapAndWait("BtnLogin");
+    }
+    EXPECT_EQ(server.Asked("UseRedeemCode").size(), 1u);
 }
 
 TEST_F(GiftCode, SoundGiftsAreCreditedAndSavedAndTheRestSkipped) {

@@ -65,6 +65,7 @@ TEST_F(AccountClient, WritesEveryRequestMemberByMember) {
         const auto request = server.Asked(method).at(0);
         EXPECT_EQ(request.body, fmt::format(R"({{"method":"{}","data":{}}})", method, data));
         EXPECT_EQ(request.contentType, "application/json;charset=utf-8");
+        EXPECT_EQ(request.target, "/user") << "a configured server is sent no key of the stand-in's";
     }
 }
 

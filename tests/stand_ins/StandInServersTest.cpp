@@ -2,6 +2,7 @@
 #include <array>
 #include <chrono>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
@@ -100,6 +101,45 @@ TEST_F(LocalAccounts, ServeOnlyTheirOwnGameAndListNoOneElsesUserid) {
         EXPECT_THAT(userids(owners), testing::ElementsAre("", "b")) << method;
         EXPECT_EQ(owners["all_rank_owner_data"]["userid"], "b") << method;
         EXPECT_EQ(owners["all_rank_owner_data"]["rank"], 2) << method;
+    }
+}
+
+// Through the real transport, which splits and decodes the query: only the key itself, in the query, is let in. It is
+// never looked for in a header or the body, and the first of two keys counts.
+TEST(LocalAccountsTransport, TakeTheKeyFromTheQueryAlone) {
+    SharedAccountServer server;
+    const std::string key = server.accounts.Key();
+    std::string encoded;
+    for (const char digit : key) encoded += fmt::format("%{:02X}", digit);
+    const std::string rank = R"({"method":"GetSurvivalDaysRankList","data":{"userid":""}})";
+    const std::string keyed = R"({"method":"GetSurvivalDaysRankList","key":")" + key + R"(","data":{"userid":""}})";
+    const struct {
+        std::string target, header, body;
+        int status;
+    } cases[] = {
+        {"/user?key=" + key, "", rank, 200},
+        {"/user?x=1&key=" + key, "", rank, 200},
+        {"/user?key=" + encoded, "", rank, 200},
+        {"/user?key=" + key + "&key=0", "", rank, 200},
+        {"/user?key=0&key=" + key, "", rank, 403},
+        {"/user?key=&key=" + key, "", rank, 403},
+        {"/user?KEY=" + key, "", rank, 403},
+        {"/user?key=" + key.substr(0, 16) + "&key=" + key.substr(16), "", rank, 403},
+        {"/user?key=" + key + "+", "", rank, 403},
+        {"/user", "key: " + key, rank, 403},
+        {"/user", "Cookie: key=" + key, rank, 403},
+        {"/user", "", keyed, 403},
+        {"/%75ser", "", rank, 403},
+    };
+    HttpClient http;
+    for (const auto& [target, header, body, status] : cases) {
+        HttpReply reply;
+        std::vector<std::string> headers{"Content-Type: application/json;charset=utf-8"};
+        if (!header.empty()) headers.push_back(header);
+        http.Send({.url = server.socket.Origin() + target, .body = body, .headers = headers},
+                  [&](const HttpReply& ended) { reply = ended; });
+        for (; http.Busy(); http.Poll()) http.WaitForActivity(10);
+        EXPECT_EQ(reply.status, status) << target << " " << header;
     }
 }
 

@@ -65,6 +65,15 @@ void Play::Step() {
     game.Step();
 }
 
+bool Play::Exchanging() {
+    const HttpClient* http = app_->GetGame().Find<HttpClient>();
+    return http && http->Busy();
+}
+
+void Play::Exchange() {
+    if (HttpClient* http = app_->GetGame().Find<HttpClient>()) http->WaitForActivity(1000 / Clock::kStepsPerSecond);
+}
+
 void Play::Wait(float seconds) {
     for (int steps = Clock::StepsIn(seconds); steps > 0; --steps) Step();
 }

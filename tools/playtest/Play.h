@@ -33,6 +33,10 @@ public:
     ~Play();
 
     void Step();
+    // Between steps, as while a player looks at the screen: the requests under way go on at the real pace, and their
+    // replies wait for the next step.
+    bool Exchanging();
+    void Exchange();
     void Wait(float seconds);
     void Until(std::string_view name, float seconds = kUsualBound);
     // False when the time ran out.

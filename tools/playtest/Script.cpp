@@ -1,9 +1,15 @@
 #include "playtest/Script.h"
 
 #include <charconv>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -99,10 +105,69 @@ void RequireNoErrors() {
     if (!errors.empty()) throw PlayFailure(fmt::format("the log has an error: {}", errors.front()));
 }
 
+namespace {
+
+// Lines typed at the terminal come as slowly as a person types, and meanwhile the requests under way must go on, as
+// they would while a player looks at the screen: a server takes a connection that stays silent for long for a dead
+// one. So they are read on a thread of their own, and the exchanges go on at the real pace until a line comes; their
+// replies are taken by the next step, as in the game's own loop.
+class TypedLines {
+public:
+    explicit TypedLines(std::istream& stream) {
+        std::thread([state = state_, &stream] {
+            for (std::string text; std::getline(stream, text);) {
+                const std::lock_guard lock(state->mutex);
+                state->lines.push_back(std::move(text));
+                state->changed.notify_one();
+            }
+            const std::lock_guard lock(state->mutex);
+            state->ended = true;
+            state->changed.notify_one();
+        }).detach();  // it may wait on the terminal for good, when the script stops at a failure
+    }
+
+    std::optional<std::string> Next(Play& play) {
+        std::unique_lock lock(state_->mutex);
+        while (state_->lines.empty() && !state_->ended) {
+            if (!play.Exchanging()) {
+                state_->changed.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            play.Exchange();
+            lock.lock();
+        }
+        if (state_->lines.empty()) return std::nullopt;
+        std::string line = std::move(state_->lines.front());
+        state_->lines.pop_front();
+        return line;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<std::string> lines;
+        bool ended = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace
+
 void RunScript(Play& play, std::istream& lines, std::ostream& answers) {
     RequireNoErrors();
+    std::optional<TypedLines> typed;
+    if (&lines == &std::cin) typed.emplace(lines);
+    const auto next = [&]() -> std::optional<std::string> {
+        if (typed) return typed->Next(play);
+        std::string text;
+        if (!std::getline(lines, text)) return std::nullopt;
+        return text;
+    };
     int number = 0;
-    for (std::string text; std::getline(lines, text);) {
+    for (std::optional<std::string> read = next(); read; read = next()) {
+        const std::string& text = *read;
         ++number;
         const std::string_view line = WithoutComment(text);
         if (line.empty()) continue;

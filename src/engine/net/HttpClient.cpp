@@ -143,5 +143,7 @@ void HttpClient::CollectFinished() {
 }
 
 void HttpClient::WaitForActivity(int milliseconds) {
-    if (Busy()) curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+    if (!Busy()) return;
+    curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+    CollectFinished();
 }

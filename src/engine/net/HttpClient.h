@@ -41,7 +41,8 @@ public:
 
     void Poll();
     bool Busy() const { return !transfers_.empty(); }
-    // For headless play, whose steps would otherwise outrun every reply.
+    // For headless play, whose steps would otherwise outrun every reply, and which may wait between steps: the
+    // exchanges go on meanwhile, and their handlers run from the next Poll.
     void WaitForActivity(int milliseconds);
 
 private:

@@ -18,14 +18,14 @@ std::string Player() {
     return LocalDataMgr::Get_TapID();
 }
 
+}  // namespace
+
 // Until a login has been answered, the server may keep a game that this device has never seen, or one that stands in
 // for the device's own unreadable save. The test account never logs in, and has nothing to lose.
-bool MayReplaceOnlineSave() {
+bool NetManager::OnlineSaveSettled() {
     if (Saves().OnlineSaveConsidered()) return true;
     return Data().bIsNoSDK && Player() == Game::Current().Own<BuildSettings>().test_account_id;
 }
-
-}  // namespace
 
 void NetManager::Awake() {
     Instance = this;
@@ -50,7 +50,7 @@ void NetManager::TapLogin(const std::string& strTapBack, Handler callback, const
 }
 
 void NetManager::SaveGameDate(Handler callback) {
-    if (!MayReplaceOnlineSave()) return Log::Warning("Nothing is uploaded before the first login has been answered");
+    if (!OnlineSaveSettled()) return Log::Warning("Nothing is uploaded before the first login has been answered");
     std::string msg = ToJson(PosGameDate{"SaveGameData", {Saves().MarketJson(), Player(), Market().CurrentDay}});
     Log::Info("{}", msg);
     PostMsg(std::move(msg), std::move(callback));

@@ -14,6 +14,9 @@ public:
 
     void Awake() override;
 
+    // No login to come can put the online save in the place of this device's record, nor be harmed by an upload.
+    static bool OnlineSaveSettled();
+
     void Login(const std::string& ID, Handler callback);
     void TapLogin(const std::string& strTapBack, Handler callback, const std::string& UserID);
     // Uploads the main save record, unless the online save has yet to be considered.

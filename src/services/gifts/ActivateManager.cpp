@@ -1,6 +1,8 @@
 #include "services/gifts/ActivateManager.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "business_day/shelves/ListingItem.h"
 #include "core/dialogs/TipsManager.h"
@@ -21,7 +23,57 @@
 namespace {
 
 constexpr int kStaffGift = 100;
-constexpr std::string_view kPendingCodeKey = "GiftCode_Pending";
+// Each code asked about, or waiting to be, whose answer the game has not had, and whether it has been asked yet.
+constexpr std::string_view kPendingCodesKey = "GiftCode_Pending";
+// The codes that have paid here, in capitals, as the stand-in tells codes apart: its answer to a code asked again
+// pays only what never came.
+constexpr std::string_view kPaidCodesKey = "GiftCode_Paid";
+
+using Pending = std::map<std::string, bool>;
+
+// An unreadable text stands for what `unreadable` makes of it.
+template <class Codes, class Unreadable>
+Codes StoredCodes(std::string_view key, Unreadable unreadable) {
+    const auto text = Saves().StoredText(key);
+    if (!text) return {};
+    try {
+        return FromJson<Codes>(*text);
+    } catch (const DataError&) {
+        return unreadable(*text);
+    }
+}
+
+// A single code as it stands is the form of an earlier version, which asked at once.
+Pending PendingCodes() {
+    return StoredCodes<Pending>(kPendingCodesKey, [](const std::string& code) { return Pending{{code, true}}; });
+}
+
+std::vector<std::string> PaidCodes() {
+    return StoredCodes<std::vector<std::string>>(kPaidCodesKey,
+                                                 [](const std::string&) { return std::vector<std::string>{}; });
+}
+
+void StorePending(const Pending& codes) {
+    Saves().WithNextSaveText(kPendingCodesKey, codes.empty() ? std::nullopt : std::optional(ToJson(codes)));
+}
+
+std::string Capitals(std::string code) {
+    for (char& letter : code) {
+        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+    }
+    return code;
+}
+
+bool HasPaid(const std::string& code) {
+    return std::ranges::count(PaidCodes(), Capitals(code)) > 0;
+}
+
+void RecordPaid(const std::string& code) {
+    if (HasPaid(code)) return;
+    auto paid = PaidCodes();
+    paid.push_back(Capitals(code));
+    Saves().WithNextSaveText(kPaidCodesKey, ToJson(paid));
+}
 
 void Skip(const UseRedeemCodeDataItem& gift) {
     Log::Warning("A gift is skipped: {:.200}", ToJson(gift));
@@ -63,16 +115,33 @@ void GrantGoods(const UseRedeemCodeDataItem& gift, Node& list, std::string& tip)
 
 }  // namespace
 
+// Gifts that came before the online save was settled would go when a first login adopts it, so until then a code only
+// waits.
 void ActivateManager::Redeem(const std::string& code) {
-    const bool retry = Saves().StoredText(kPendingCodeKey) == code;
-    Saves().WithNextSaveText(kPendingCodeKey, code);
-    // Asked all the same when the disk takes nothing: the mark then holds for the session.
+    Pending codes = PendingCodes();
+    codes.try_emplace(code, false);
+    if (NetManager::OnlineSaveSettled()) return AskAbout(std::move(codes), {code});
+    StorePending(codes);
     Saves().Save_locality_Data();
-    Ask(code, retry);
 }
 
 void ActivateManager::AskAgainForPending() {
-    if (const auto code = Saves().StoredText(kPendingCodeKey)) Ask(*code, true);
+    if (!NetManager::OnlineSaveSettled()) return;
+    Pending codes = PendingCodes();
+    std::vector<std::string> all;
+    for (const auto& [code, asked] : codes) all.push_back(code);
+    if (!all.empty()) AskAbout(std::move(codes), all);
+}
+
+// The server could spend a code whose mark a kill would then lose, so the codes are asked about only once the disk
+// holds that they have been. On a disk that takes nothing they wait, for another press or the next start.
+void ActivateManager::AskAbout(Pending codes, const std::vector<std::string>& asking) {
+    const Pending before = codes;
+    for (const std::string& code : asking) codes[code] = true;
+    StorePending(codes);
+    if (!Saves().Save_locality_Data()) return StorePending(before);
+    // A code asked about before, whose answer never came, may have been spent by that ask.
+    for (const std::string& code : asking) Ask(code, before.at(code));
 }
 
 void ActivateManager::Ask(const std::string& code, bool retry) {
@@ -87,17 +156,20 @@ void ActivateManager::UseRedeemCodeMsg(const std::string& code, bool retry, cons
 
     const auto& [errorCode, gifts] = *answer->data;
     Log::Info("{}", errorCode);
-    // Only the first answer to an ask is taken, and a code spent before pays again only when its answer never came.
-    const bool pending = Saves().StoredText(kPendingCodeKey) == code;
-    const bool spent = errorCode == ErrorCode::kCodeSpent && !retry;
+    // Only the first answer to an ask is taken, and a code spent before pays again only when the answer to an earlier
+    // ask never came, and it has not paid here since.
+    Pending codes = PendingCodes();
+    const bool pending = codes.erase(code) > 0;
+    const bool spent = errorCode == ErrorCode::kCodeSpent && (!retry || HasPaid(code));
     const bool refused =
         !pending || spent || errorCode == ErrorCode::kCodeInvalid || (ErrorCode::IsError(errorCode) && gifts.empty());
-    if (pending) Saves().WithNextSaveText(kPendingCodeKey, std::nullopt);
+    if (pending) StorePending(codes);
     if (ActivateView::Instance) ActivateView::Instance->Txt_Content->SetActive(refused);
     if (refused) {
         if (pending) Saves().Save_locality_Data();
         return;
     }
+    RecordPaid(code);
 
     ActivateDroupView::Instance->SetActive(true);
     Log::Info("{}", ToJson(gifts));

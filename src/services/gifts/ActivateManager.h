@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,14 +8,16 @@
 
 struct UseRedeemCodeDataItem;
 
-// Grants what the server gives for a gift code. Which codes are used up is the server's business; the game keeps only
-// the code that it has asked about and has no answer for yet. The server may spend the code before a kill or a lost
-// reply keeps its answer from the game, so the code is stored before the question, asked about again at the next start,
-// and cleared by the same save that credits its gifts.
+// Grants what the server gives for a gift code. Which codes are used up is the server's business; the game keeps the
+// codes that it has asked about and has no answer for yet, and those that have paid. The server may spend a code before
+// a kill or a lost reply keeps its answer from the game, so the code is stored before the question, asked about again
+// at the next start, and cleared by the same save that credits its gifts. Until a login has been answered, and the
+// online save considered, a code only waits: a first login may yet put the online save in the place of this record.
 class ActivateManager : public Singleton<ActivateManager> {
 public:
     static void Redeem(const std::string& code);
-    // For a code whose answer the game never had.
+    // For the codes whose answers the game never had, once the online save has been considered: at the start, and
+    // after the login that considers it.
     static void AskAgainForPending();
     // `retry`: the code was already pending when it was asked about.
     static void UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply);
@@ -22,6 +25,8 @@ public:
     std::string ActivateStr;  // the code last typed
 
 private:
+    // `codes`: each pending code, and whether it has been asked about yet.
+    static void AskAbout(std::map<std::string, bool> codes, const std::vector<std::string>& asking);
     static void Ask(const std::string& code, bool retry);
     static void Activate_Item(const std::vector<UseRedeemCodeDataItem>& list);
 };

@@ -11,6 +11,7 @@
 #include "services/Exchange.h"
 #include "services/account/NetManager.h"
 #include "services/account/Replies.h"
+#include "services/gifts/ActivateManager.h"
 #include "services/login/ActivityManager.h"
 #include "services/maker/MakerRecords.h"
 #include "services/maker/MakerSDK.h"
@@ -91,7 +92,8 @@ void LocalDataMgr::MakerActivityJump(const std::string& reply) {
 
 void LocalDataMgr::Login_CallBack(const std::string& reply) {
     Log::Info("执行登入代码");
-    const auto login = ReadReply<MyResponseObject>(reply);
+    // It names the account.
+    const auto login = ReadReply<MyResponseObject>(reply, Secrecy::Secret);
     if (!login || !login->data) return;
 
     const MyDataObject& account = *login->data;
@@ -99,8 +101,11 @@ void LocalDataMgr::Login_CallBack(const std::string& reply) {
     if (ErrorCode::IsError(account.error_code) && account.userid.empty() && account.game_data.empty()) return;
     NetManager::Instance->SetUseId(account.userid);
     LoginUI::Instance->SetFree_Ads(account.ads_free);
+    const bool considered = OnlineSaveConsidered();
     Login_Data(account.game_data);
     RankManager::Instance().Play_Name = account.name;
+    // The codes typed before this login waited for it.
+    if (!considered) ActivateManager::AskAgainForPending();
 }
 
 void LocalDataMgr::SaveTotal(std::function<void(const std::string&)> callback) {

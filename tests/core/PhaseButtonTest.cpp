@@ -2,6 +2,7 @@
 #include "night_defence/build_menu/JianZaoManager.h"
 #include "night_defence/monsters/MonsterCtr.h"
 #include "night_defence/screen/NightPanelUI.h"
+#include "night_defence/waves/Wave.h"
 #include "support/BackOfficeTest.h"
 
 namespace {
@@ -44,7 +45,8 @@ TEST_F(PhaseButtonTest, ALostNightStartsANewRun) {
 
 TEST_F(PhaseButtonTest, TheItemsPushHoldAndSlowTheMonsters) {
     MarKetHp::Instance->AtkSpeed = 0;
-    play->Until("Monster");
+    // The first wave comes after the night's first wait, longest on the first night alone.
+    play->Until("Monster", static_cast<float>(TonightsLevel().FirstWait) + 30);
     const MonsterCtr& monster = *NightPanelUI::Instance->mMonsterList.front();
     // Nothing is pushed off the top of the screen, so it has to come in first.
     ASSERT_TRUE(play->WaitFor([&] { return monster.GetNode().CanvasPosition().y < 800; }));

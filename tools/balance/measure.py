@@ -28,6 +28,8 @@ TRIALS = {
     **{f"hesitate-{seconds}": CAREFUL + ["--hesitate", str(seconds)] for seconds in HESITATIONS},
     **{f"hesitate-{seconds}-pace-{pace}": CAREFUL + ["--hesitate", str(seconds), "--pace", str(pace)]
        for seconds, pace in PACED},
+    # The same newcomer who taps the big button as soon as the first day opens, before the day has made the team stronger.
+    "fight-early": CAREFUL + ["--hesitate", "40", "--pace", "3", "--fight-early"],
 }
 
 
@@ -102,6 +104,8 @@ def figures(played):
         yield f"{who}: wins night 1", share(runs, lambda run: run.days > 1)
         yield f"{who}: wins nights 1 to 5", share(runs, lambda run: run.days > 5)
         yield f"{who}: first run ends on day", spread([run.days for run in runs])
+    yield "fighting early on day 1, then as hesitating 40 s, pace 3 s: wins night 1", share(
+        first["fight-early"], lambda run: run.days > 1)
     yield "no teams: first sold out on day", spread(
         [next((page["day"] for page in run.diary if page["goods"] == 0), run.days) for run in first["no-teams"]])
     for trial in ["idle", "no-teams", *KINDS]:

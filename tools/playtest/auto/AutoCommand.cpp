@@ -22,7 +22,7 @@ struct Campaign {
     std::string player, onlyKind, diaryFile;
     int days = 0, runs = 1;
     float hesitateSeconds = 0, paceSeconds = 0;
-    bool noTeams = false, toStoryEnding = false;
+    bool noTeams = false, toStoryEnding = false, fightEarly = false;
 };
 
 Habits HabitsOf(const Campaign& campaign) {
@@ -32,6 +32,7 @@ Habits HabitsOf(const Campaign& campaign) {
     if (!campaign.onlyKind.empty()) habits.onlyKind = kKinds.at(campaign.onlyKind);
     habits.hesitateSeconds = campaign.hesitateSeconds;
     habits.paceSeconds = campaign.paceSeconds;
+    habits.fightsEarly = campaign.fightEarly;
     return habits;
 }
 
@@ -87,5 +88,6 @@ void AddAutoCommand(CLI::App& commandLine, const PlayOptions& options) {
     command->add_option("--pace", campaign->paceSeconds, "Places one person at a time, this long apart")
         ->type_name("SECONDS")
         ->check(CLI::NonNegativeNumber);
+    command->add_flag("--fight-early", campaign->fightEarly, "Fights early on day 1, as soon as the shop opens");
     command->callback([campaign, &options] { PlayCampaign(*campaign, options); });
 }

@@ -86,6 +86,7 @@ void AutoPlayer::Act() {
     } else {
         nightWatch_.Dawn();
         if (ShopIsOpen()) {
+            if (FightsEarly()) return;
             if (habits_.careful && (shopkeeper_.DoChore() || spender_.Spend())) return;
             if (Market().Is_Battle && finger_.Tap(day.Btn_Battle->GetNode())) return;
         }
@@ -143,7 +144,17 @@ void AutoPlayer::AnswerEvent(const Node& window) {
                                 : *options[whims_.Range(0, static_cast<int>(options.size()))]);
 }
 
+bool AutoPlayer::FightsEarly() {
+    if (!habits_.fightsEarly || Market().CurrentDay != 1 || Market().Is_Battle) return false;
+    return finger_.Tap(MainView::Instance->Btn_Battle->GetNode());
+}
+
 void AutoPlayer::PrepareForFight(const Node& window) {
+    // Fighting early first shows what the hours given up would bring.
+    if (Node& go = window.At("Btn_Go"); go.IsShown()) {
+        finger_.Tap(go);
+        return;
+    }
     if (habits_.careful) {
         if (window.At<Button>("Btn_Heal_All").Interactable()) finger_.Tap(window, "Btn_Heal_All");
         finger_.Tap(window, "Btn_Buff_Attack");

@@ -42,6 +42,7 @@ private:
     bool FollowOpening();
     bool AnswerWindow();
     void AnswerEvent(const Node& window);
+    bool FightsEarly();
     void PrepareForFight(const Node& window);
     void StartNextRun();
     bool ShopIsOpen();

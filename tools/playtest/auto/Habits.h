@@ -18,4 +18,6 @@ struct Habits {
     // Game seconds, on those nights, from one placement to the next while anyone is left to place: a newcomer finds
     // each person and each slot in turn, and does nothing else until the grid is full.
     float paceSeconds = 0;
+    // On day 1, taps 提前战斗 as soon as the shop opens, before any chore: the big button draws a newcomer.
+    bool fightsEarly = false;
 };

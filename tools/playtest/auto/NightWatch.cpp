@@ -134,8 +134,15 @@ Node* NightWatch::StepTowardsFullGrid() const {
     StaffList placed;
     for (const auto& [slot, member] : roster.BattleYuanGong) placed.push_back(member);
     const auto worth = [&](const BattleIconItem* icon) { return Squad::WorthTo(placed, *icon->_info, habits_); };
+    const auto fits = [&](const BattleIconItem* icon) { return worth(icon) > 0 && FreeSlotFor(*icon->_info); };
+    // A newcomer takes the people as the roster shows them, from the left, and puts each where the tutorial put its
+    // kind; the careful player weighs them first.
+    if (habits_.paceSeconds > 0) {
+        const auto next = std::ranges::find_if(roster.Temp_List, fits);
+        return next == roster.Temp_List.end() ? nullptr : &(*next)->GetNode();
+    }
     const BattleIconItem* best = std::ranges::max(roster.Temp_List, {}, worth);
-    return worth(best) > 0 && FreeSlotFor(*best->_info) ? &best->GetNode() : nullptr;
+    return fits(best) ? &best->GetNode() : nullptr;
 }
 
 Node* NightWatch::UpgradeToBuy() const {

@@ -106,7 +106,12 @@ void Read(const JsonReader& in, T& value, Nulls nulls) {
         });
     } else if constexpr (Map<T>) {
         value.clear();
-        in.ForEachMember([&](const JsonReader& member) { Read(member, value[std::string(member.Key())], nulls); });
+        in.ForEachMember([&](const JsonReader& member) {
+            // Of several members of one name the last counts, whole: it starts afresh rather than over the one before.
+            auto& entry = value[std::string(member.Key())];
+            entry = typename T::mapped_type{};
+            Read(member, entry, nulls);
+        });
     } else if constexpr (Growable<T>) {
         value.clear();
         in.ForEachItem([&](const JsonReader& item) { Read(item, value.emplace_back(), nulls); });

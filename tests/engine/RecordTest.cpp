@@ -48,6 +48,12 @@ TEST(Json, RoundTripsWithMemberAndKeyOrder) {
         R"("Goods":[],"Slots":[1,2,3],"Counts":{"9":1,"10":2,"1":3}})";
     EXPECT_EQ(ToJson(FromJson<Shelf>(text)), text);
     EXPECT_THAT(ToJson(Good{}, EmptyText::AsNull), HasSubstr(R"("Note":null)"));
+    // Numbers in their shortest form that reads back the same, and broken UTF-8 replaced rather than refused.
+    EXPECT_EQ(ToJson(Good{.Id = -2147483647 - 1, .Note = "a\xFF\x01", .Weight = -0.0f}),
+              "{\"Id\":-2147483648,\"Note\":\"a\xEF\xBF\xBD\\u0001\",\"Weight\":-0.0,\"Packing\":0}");
+    EXPECT_EQ(ToJson(Shelf{.Front = std::make_shared<Good>(Good{.Weight = 1e20f}), .Slots = {}}),
+              R"({"Open":true,"Label":null,"Front":{"Id":0,"Note":"","Weight":1e+20,"Packing":0},)"
+              R"("Goods":[],"Slots":[0,0,0],"Counts":{}})");
 }
 
 TEST(Json, OfMembersOfOneNameTheLastCountsWhole) {

@@ -60,14 +60,14 @@ void Write(JsonWriter& out, const T& value, EmptyText emptyText) {
     } else if constexpr (Optional<T> || Shared<T>) {
         value ? Write(out, *value, emptyText) : out.PutNull();
     } else if constexpr (Record<T>) {
-        out.BeginObject(FieldCount(value));
+        out.BeginObject();
         ForEachField(value, [&](std::string_view name, const auto& field) {
             out.Key(name);
             emptyText == EmptyText::AsNull&& IsEmptyText(field) ? out.PutNull() : Write(out, field, emptyText);
         });
         out.End();
     } else if constexpr (Map<T>) {
-        out.BeginObject(value.size());
+        out.BeginObject();
         for (const auto& [key, entry] : value) {
             out.Key(key);
             Write(out, entry, emptyText);

@@ -36,12 +36,34 @@ struct Shelf {
     RECORD(Open, Label, Front, Goods, Slots, Counts)
 };
 
+struct Aisle {
+    std::optional<int> Number;
+    tsl::ordered_map<std::string, Good> Bays;
+    RECORD(Number, Bays)
+};
+
 TEST(Json, RoundTripsWithMemberAndKeyOrder) {
     const std::string text =
         R"({"Open":false,"Label":null,"Front":{"Id":-3,"Note":"\"罐\"\n","Weight":0.1,"Packing":1},)"
         R"("Goods":[],"Slots":[1,2,3],"Counts":{"9":1,"10":2,"1":3}})";
     EXPECT_EQ(ToJson(FromJson<Shelf>(text)), text);
     EXPECT_THAT(ToJson(Good{}, EmptyText::AsNull), HasSubstr(R"("Note":null)"));
+    // Numbers in their shortest form that reads back the same, and broken UTF-8 replaced rather than refused.
+    EXPECT_EQ(ToJson(Good{.Id = -2147483647 - 1, .Note = "a\xFF\x01", .Weight = -0.0f}),
+              "{\"Id\":-2147483648,\"Note\":\"a\xEF\xBF\xBD\\u0001\",\"Weight\":-0.0,\"Packing\":0}");
+    EXPECT_EQ(ToJson(Shelf{.Front = std::make_shared<Good>(Good{.Weight = 1e20f}), .Slots = {}}),
+              R"({"Open":true,"Label":null,"Front":{"Id":0,"Note":"","Weight":1e+20,"Packing":0},)"
+              R"("Goods":[],"Slots":[0,0,0],"Counts":{}})");
+}
+
+TEST(Json, OfMembersOfOneNameTheLastCountsWhole) {
+    const auto aisle =
+        FromJson<Aisle>(R"({"Number":1,"Bays":{"1":{"Id":1,"Note":"a"},"2":{},"1":{"Id":2}},"Number":2})");
+    EXPECT_EQ(aisle.Number, 2);
+    ASSERT_EQ(aisle.Bays.size(), size_t{2});
+    EXPECT_EQ(aisle.Bays.begin()->first, "1");
+    EXPECT_EQ(aisle.Bays.at("1").Id, 2);
+    EXPECT_EQ(aisle.Bays.at("1").Note, "") << "nothing of the first member of the name is left";
 }
 
 TEST(Json, WhatIsMissingKeepsItsStartValue) {

@@ -20,10 +20,3 @@ void ForEachField(Record& record, Visit&& visit) {
     record.VisitFields(
         [&]([[maybe_unused]] std::string_view names, auto&... fields) { (visit(TakeFieldName(names), fields), ...); });
 }
-
-template <class Record>
-size_t FieldCount(const Record& record) {
-    size_t count = 0;
-    record.VisitFields([&](std::string_view, const auto&... fields) { count = sizeof...(fields); });
-    return count;
-}

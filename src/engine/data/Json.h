@@ -60,14 +60,14 @@ void Write(JsonWriter& out, const T& value, EmptyText emptyText) {
     } else if constexpr (Optional<T> || Shared<T>) {
         value ? Write(out, *value, emptyText) : out.PutNull();
     } else if constexpr (Record<T>) {
-        out.BeginObject(FieldCount(value));
+        out.BeginObject();
         ForEachField(value, [&](std::string_view name, const auto& field) {
             out.Key(name);
             emptyText == EmptyText::AsNull&& IsEmptyText(field) ? out.PutNull() : Write(out, field, emptyText);
         });
         out.End();
     } else if constexpr (Map<T>) {
-        out.BeginObject(value.size());
+        out.BeginObject();
         for (const auto& [key, entry] : value) {
             out.Key(key);
             Write(out, entry, emptyText);
@@ -106,7 +106,12 @@ void Read(const JsonReader& in, T& value, Nulls nulls) {
         });
     } else if constexpr (Map<T>) {
         value.clear();
-        in.ForEachMember([&](const JsonReader& member) { Read(member, value[std::string(member.Key())], nulls); });
+        in.ForEachMember([&](const JsonReader& member) {
+            // Of several members of one name the last counts, whole: it starts afresh rather than over the one before.
+            auto& entry = value[std::string(member.Key())];
+            entry = typename T::mapped_type{};
+            Read(member, entry, nulls);
+        });
     } else if constexpr (Growable<T>) {
         value.clear();
         in.ForEachItem([&](const JsonReader& item) { Read(item, value.emplace_back(), nulls); });

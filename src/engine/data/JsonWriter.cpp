@@ -1,60 +1,113 @@
 #include "engine/data/JsonWriter.h"
 
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Numbers.h"
 
 using Json = nlohmann::ordered_json;
 
-JsonWriter::JsonWriter() : root_(std::make_unique<Json>()) {}
+// Numbers and texts are written by the JSON library, as they always were: the shortest digits that read back the same
+// number, and a text's broken UTF-8 replaced rather than refused.
+class JsonWriter::Scalars {
+public:
+    explicit Scalars(std::string& text)
+        : serializer_(nlohmann::detail::output_adapter<char, std::string>(text), ' ', Json::error_handler_t::replace) {}
+
+    void Put(const Json& value) { serializer_.dump(value, false, false, 0); }
+
+private:
+    nlohmann::detail::serializer<Json> serializer_;
+};
+
+namespace {
+
+// Whether the JSON text of `text` is the text itself in quotes. Anything else goes to the library to escape.
+bool IsPlain(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
+template <class Integer>
+void AppendInteger(std::string& text, Integer value) {
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    text.append(digits, end);
+}
+
+}  // namespace
+
+void JsonWriter::PutText(std::string_view value) {
+    if (!IsPlain(value)) return scalars_->Put(std::string(value));
+    text_ += '"';
+    text_ += value;
+    text_ += '"';
+}
+
+JsonWriter::JsonWriter() : scalars_(std::make_unique<Scalars>(text_)) {}
 
 JsonWriter::~JsonWriter() = default;
 
-Json& JsonWriter::NextValue() {
-    if (open_.empty()) return *root_;
-    Json& parent = *open_.back();
-    if (parent.is_array()) return parent.emplace_back();
-    return parent.get_ref<Json::object_t&>().emplace_back(key_, nullptr).second;
+void JsonWriter::Separate() {
+    if (open_.empty() || !open_.back().isArray) return;
+    if (!std::exchange(open_.back().empty, false)) text_ += ',';
 }
 
 void JsonWriter::PutNull() {
-    NextValue();
+    Separate();
+    text_ += "null";
 }
 
 void JsonWriter::Put(bool value) {
-    NextValue() = value;
+    Separate();
+    text_ += value ? "true" : "false";
 }
 
 void JsonWriter::Put(int value) {
-    NextValue() = value;
+    Separate();
+    AppendInteger(text_, value);
 }
 
 void JsonWriter::Put(std::int64_t value) {
-    NextValue() = value;
+    Separate();
+    AppendInteger(text_, value);
 }
 
 void JsonWriter::Put(float value) {
-    NextValue() = Widen(value);
+    Put(Widen(value));
 }
 
 void JsonWriter::Put(double value) {
-    NextValue() = value;
+    Separate();
+    scalars_->Put(value);
 }
 
 void JsonWriter::Put(const std::string& value) {
-    NextValue() = value;
+    Separate();
+    PutText(value);
 }
 
 void JsonWriter::BeginArray() {
-    open_.push_back(&(NextValue() = Json::array()));
+    Separate();
+    text_ += '[';
+    open_.push_back({.isArray = true});
 }
 
-void JsonWriter::BeginObject(size_t memberCount) {
-    open_.push_back(&(NextValue() = Json::object()));
-    // An ordered object that grows copies all its members, deeply.
-    open_.back()->get_ref<Json::object_t&>().reserve(memberCount);
+void JsonWriter::BeginObject() {
+    Separate();
+    text_ += '{';
+    open_.push_back({.isArray = false});
 }
 
-std::string JsonWriter::Text() const {
-    return root_->dump(-1, ' ', false, Json::error_handler_t::replace);
+void JsonWriter::Key(std::string_view key) {
+    if (!std::exchange(open_.back().empty, false)) text_ += ',';
+    PutText(key);
+    text_ += ':';
+}
+
+void JsonWriter::End() {
+    text_ += open_.back().isArray ? ']' : '}';
+    open_.pop_back();
 }

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
-// Builds a JSON text value by value, in the order given.
+// Writes a JSON text value by value, in the order given, straight into the text: a save point writes the whole record
+// each time, so no tree is built to be torn down again.
 class JsonWriter {
 public:
     JsonWriter();
@@ -23,17 +22,25 @@ public:
     void Put(const std::string& value);
 
     void BeginArray();
-    void BeginObject(size_t memberCount);
+    void BeginObject();
     // Names the next value of the open object.
-    void Key(std::string_view key) { key_ = key; }
-    void End() { open_.pop_back(); }
+    void Key(std::string_view key);
+    void End();
 
-    std::string Text() const;
+    std::string Text() const { return text_; }
 
 private:
-    nlohmann::ordered_json& NextValue();
+    class Scalars;
 
-    std::unique_ptr<nlohmann::ordered_json> root_;
-    std::vector<nlohmann::ordered_json*> open_;
-    std::string_view key_;
+    // Before a value: the comma between an array's items. An object's members have theirs from Key.
+    void Separate();
+    void PutText(std::string_view value);
+
+    std::string text_;
+    std::unique_ptr<Scalars> scalars_;
+    struct Open {
+        bool isArray;
+        bool empty = true;
+    };
+    std::vector<Open> open_;
 };

@@ -85,6 +85,40 @@ TEST_F(EventsTest, AnEventWaitsForTheWindowThatThePlayerHasOpenWhileTheClockGoes
     EXPECT_EQ(Market().WorldTiem, clock + 2);
 }
 
+// Every window that a player opens on the day screen holds back an event that falls due meanwhile, and lets it open
+// once it is closed, whether or not it stops the clock.
+TEST_F(EventsTest, AnEventWaitsForEveryWindowThatThePlayerCanOpenByDay) {
+    const char* const openers[] = {"BtnHuoJia1/Btn_Shanjia",
+                                   "Btn_Chanku",
+                                   "Btn_Zhaomu",
+                                   "Btn_GuanLi",
+                                   "Btn_JianZu",
+                                   "Btn_PaiQian01",
+                                   "Btn_Paper",
+                                   "btnSetting",
+                                   "btnSetting\n tap Btn_Activate",
+                                   "Btn_Rank",
+                                   "Btn_AddCoin",
+                                   "Btn_DailyPurchase"};
+    for (const std::string opener : openers) {
+        OpenShop(R"("CurrentDay": 3, "MarketCoin": 5000)", [] {
+            PostponeAllEvents();
+            SetSecond(DayEventType::SuddenEvent, 3);
+        });
+        play->Run("tap " + opener);
+        play->Wait(6);
+        EXPECT_FALSE(play->Shown("ChoiceYingYeBuff")) << opener;
+        const auto closeOne = [this] {
+            for (const char* close : {"Btn_Close", "close", "btnClose", "BtnClose", "Btn_OnClose", "Btn_CloseAd",
+                                      "BtnCancel", "UpgradesView/Btn_Bg"}) {
+                if (play->CanTap(close)) return play->Tap(close);
+            }
+        };
+        EXPECT_TRUE(play->WaitFor([&] { return play->Shown("ChoiceYingYeBuff") || (closeOne(), false); }, 12))
+            << opener;
+    }
+}
+
 TEST_F(EventsTest, NoneComeOnTheFirstDayOrOnceTheirTimeHasPassed) {
     for (const char* save : {R"("CurrentDay": 0)", R"("CurrentDay": 2, "WorldTiem": 3)"}) {
         OpenShop(save, [] {

@@ -15,14 +15,17 @@
 
 #include "business_day/YingYe.h"
 #include "core/save/LocalDataMgr.h"
+#include "engine/Game.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/OffscreenCanvas.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Clock.h"
 #include "playtest/auto/AutoPlayer.h"
 #include "playtest/bench/BareSensors.h"
 #include "playtest/bench/CrowdedNight.h"
 #include "playtest/bench/Paired.h"
 #include "playtest/bench/Timing.h"
+#include "services/account/NetManager.h"
 
 namespace {
 
@@ -249,6 +252,11 @@ void BenchShopSlices(const PlayOptions& options, std::istream& in, std::ostream&
     Play play(Offline(options));
     play.Tap("BtnLogin");
     OpenShop(play);
+    // The late process has talked to the game's server since its first day, which sets up the network and TLS
+    // libraries once for the life of the process. This one does so too, so that the memory compares only what the
+    // days have built.
+    NetManager::Instance->GetServerTime({});
+    while (Game::Current().Http().Busy()) play.Wait(0.1f);
     for (std::string line; std::getline(in, line);)
         out << nlohmann::json{{"step_us", ShopSliceMicroseconds(play)}} << std::endl;
     out << nlohmann::json{{"rss_mb", ResidentMegabytes()}} << std::endl;

@@ -103,7 +103,10 @@ void MainView::Start() {
     ListingManager::Instance().Init_Item();
 }
 
+// A coin in the air stands still while a window holds the pause, and the counter behind the window would show less
+// than the window does; so a pause lands it at once.
 void MainView::Update() {
+    if (Clock::Paused()) MainManager::Instance().LandCoins();
     PulseArrivedTeams();
 }
 

@@ -125,6 +125,20 @@ TEST_F(ShopTest, ASaleIsPaidAtOnceAndTheCounterTakesItInAsTheCoinLands) {
     EXPECT_EQ(counter(), "0");
 }
 
+// A window holds the pause, which would freeze a coin in the air: the counter behind the window would then show less
+// than the window does.
+TEST_F(ShopTest, AWindowThatPausesTheDayLandsTheCoinsInTheAir) {
+    OpenShop();
+    const int coins = Market().MarketCoin;
+    Shelf(0).SubWupinNum(1);
+    ASSERT_GT(MainManager::Instance().CoinsInFlight(), 0);
+    play->Tap("Btn_JianZu");
+    play->Until("UpgradesView");
+    EXPECT_EQ(MainManager::Instance().CoinsInFlight(), 0);
+    EXPECT_EQ(play->Get<Text>("Txt_KoubeiLevel").GetText(), ToText(Market().MarketCoin));
+    EXPECT_GT(Market().MarketCoin, coins);
+}
+
 TEST_F(ShopTest, ANewGameFillsItsOpenShelvesInOrder) {
     OpenShop("", [] {
         EmptyWarehouse();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -98,6 +99,34 @@ TEST_F(PreferencesTest, ALockThatAnotherProgramHoldsFailsAWriteAtOnceAndIsToldFr
     const FullDisk fullDisk;
     EXPECT_FALSE(prefs.SetInt("coins", 5));
     EXPECT_FALSE(prefs.WasLockedOut());
+}
+
+// The lines of the log since `from` lines ago that contain `text`.
+int LoggedSince(size_t from, std::string_view text) {
+    const std::vector<Log::Line> lines = Log::Recent();
+    return static_cast<int>(
+        std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
+                      [&](const Log::Line& line) { return line.text.find(text) != std::string::npos; }));
+}
+
+// A save point comes every few seconds, and a disk that takes none of them would fill the log with the same line.
+TEST_F(PreferencesTest, ARunOfFailedWritesIsLoggedOnceAndSoIsItsEnd) {
+    Preferences prefs(folder.Path());
+    prefs.SetInt("coins", 1);
+    for (int run = 0; run < 2; ++run) {
+        const size_t before = Log::Recent().size();
+        {
+            const FullDisk fullDisk;
+            for (int save = 0; save < 4; ++save) {
+                EXPECT_FALSE(prefs.Transaction([&] { prefs.SetInt("coins", save); }));
+                EXPECT_FALSE(prefs.SetInt("coins", save));
+            }
+        }
+        EXPECT_TRUE(prefs.SetInt("coins", 2));
+        EXPECT_TRUE(prefs.SetInt("coins", 3));
+        EXPECT_EQ(LoggedSince(before, "could not be written"), 1);
+        EXPECT_EQ(LoggedSince(before, "can be written again"), 1);
+    }
 }
 
 // A lock that is already held when the game starts leaves it only a connection for reading, whose writes are refused
@@ -226,7 +255,9 @@ TEST_F(PreferencesTest, AFolderOrAFileThatTakesNoWritesIsReadOnlyButShowsTheSave
                 Preferences prefs(folder.Path());
                 EXPECT_TRUE(prefs.IsReadOnly());
                 EXPECT_EQ(prefs.GetInt("coins"), 9);
-                EXPECT_FALSE(prefs.SetInt("coins", 10));
+                const size_t before = Log::Recent().size();
+                for (int save = 0; save < 3; ++save) EXPECT_FALSE(prefs.SetInt("coins", 10));
+                EXPECT_EQ(LoggedSince(before, "could not be written"), 1);
                 _exit(testing::Test::HasFailure() ? 1 : 0);
             },
             testing::ExitedWithCode(0), "");

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -195,9 +196,9 @@ bool Preferences::Writable() {
     try {
         database_ = OpenForWriting(file_);
         writable_ = true;
-        Log::Info("{} can be written again", file_.string());
+        Log::Info("{} can be opened for writing again", file_.string());
     } catch (const DatabaseError& error) {
-        Log::Warning("{} still cannot be opened for writing: {}", file_.string(), error.what());
+        if (failedWrites_ == 0) Log::Warning("{} still cannot be opened for writing: {}", file_.string(), error.what());
         openLockedOut_ = IsLock(error);
     }
     return writable_;
@@ -269,9 +270,13 @@ bool Preferences::Write(const std::function<void()>& statement) {
     try {
         statement();
         lockedOut_ = false;
+        // Inside a transaction only its commit has written anything.
+        if (!inTransaction_) EndFailures();
         return true;
     } catch (const DatabaseError& error) {
-        Log::Warning("The preferences could not be written: {}", error.what());
+        // A save point comes every few seconds, and the player has been told: the log takes the first failure of a
+        // run and its end, not every retry.
+        if (failedWrites_++ == 0) Log::Warning("The preferences could not be written: {}", error.what());
         transactionFailed_ = inTransaction_;
         // A connection for reading alone, kept because another program held the lock when it was to be opened for
         // writing, refuses the write as read only: the lock is what keeps it out.
@@ -303,5 +308,13 @@ bool Preferences::Transaction(const std::function<void()>& writes) {
         end(false);
         throw;
     }
-    return end(Write([this] { database_->Run("COMMIT"); }));
+    const bool committed = end(Write([this] { database_->Run("COMMIT"); }));
+    if (committed) EndFailures();
+    return committed;
+}
+
+void Preferences::EndFailures() {
+    if (failedWrites_ > 0) {
+        Log::Info("The preferences can be written again, after {} failed writes", std::exchange(failedWrites_, 0));
+    }
 }

@@ -10,8 +10,9 @@
 class Database;
 
 // Persistent keys and values, in `preferences.db` of the data folder. A write that fails leaves the stored state as it
-// was, is logged, and returns false. A database that could be opened for reading alone is opened again for writing at
-// each later write, so that saving goes on once the disk has room again.
+// was and returns false; the first of a run of failures is logged, and the write that ends the run. A database that
+// could be opened for reading alone is opened again for writing at each later write, so that saving goes on once the
+// disk has room again.
 class Preferences {
 public:
     // Throws FatalError when another copy of the game is using the folder, or there is no folder to be had.
@@ -53,10 +54,14 @@ private:
     bool Writable();
     std::optional<std::string> Find(std::string_view key) const;
     bool Write(const std::function<void()>& statement);
+    // A write went through: logs the end of a run of failures.
+    void EndFailures();
 
     std::unique_ptr<FolderLock> lock_;
     std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false,
          lockedOut_ = false, openLockedOut_ = false;
+    // The writes that failed since the last one that did not.
+    int failedWrites_ = 0;
 };

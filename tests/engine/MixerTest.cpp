@@ -152,7 +152,8 @@ TEST(LimiterTest, LeavesSoundUnderItsKneeAsItWasAndComesBackToItAfterAPeak) {
 }
 
 // A night at its busiest, played through the sound device and recorded from it: the night's music, every battle
-// sound in play at once, as eight or more defenders keep them, and the skills and coins over them.
+// sound in play at once, as eight or more defenders keep them, a coin for each kill, and a skill or a rocket every 5 s,
+// more often than their cool-down lets a player cast them.
 TEST(MixerTest, KeepsABusyNightUnderFullScaleWithTheGainSeldomDown) {
     constexpr auto kStretch = std::chrono::seconds(30);
     TemporaryFolder folder;
@@ -176,13 +177,14 @@ TEST(MixerTest, KeepsABusyNightUnderFullScaleWithTheGainSeldomDown) {
     effects.SetVolume(0.7f);
     for (AudioSource& source : battle) source.SetVolume(0.5f);
     const std::array shots = {clip("炮弹发射"), clip("弓箭受击"), clip("弓箭发射"), clip("炮弹受击"), clip("弓箭发射")};
-    const std::array skills = {clip("技能1击退"), clip("获得金币"), clip("技能2闪电麻痹"), clip("技能3火焰攻击")};
+    const std::array skills = {clip("技能1击退"), clip("技能2闪电麻痹"), clip("技能3火焰攻击")};
+    const auto coin = clip("获得金币");
     music.Play(clip("战斗BGM"), true);
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     std::array<Clock::time_point, battle.size()> idleAt{};
-    Clock::time_point nextSkill = start + std::chrono::seconds(2);
+    Clock::time_point nextSkill = start + std::chrono::seconds(2), nextCoin = start + std::chrono::seconds(3);
     for (size_t shot = 0, skill = 0; Clock::now() < start + kStretch;
          std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
         for (size_t source = 0; source < battle.size(); ++source) {
@@ -194,7 +196,11 @@ TEST(MixerTest, KeepsABusyNightUnderFullScaleWithTheGainSeldomDown) {
         }
         if (Clock::now() >= nextSkill) {
             effects.PlayOneShot(skills[skill++ % skills.size()]);
-            nextSkill += std::chrono::milliseconds(1500);
+            nextSkill += std::chrono::seconds(5);
+        }
+        if (Clock::now() >= nextCoin) {
+            effects.PlayOneShot(coin);
+            nextCoin += std::chrono::milliseconds(1500);
         }
     }
     mixer.Listen(nullptr);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Measures the shipped sound as the game plays it, so that a clip made again cannot fall back: the fight heard over
-the night's music, the beds' loudness and length, every clip's true peak, and what each effect is made of."""
+the night's music, the beds' loudness and length, the night's loop seam, every clip's true peak, and what each effect
+is made of."""
 
 import sys
 import unittest
@@ -21,6 +22,7 @@ class Sound(unittest.TestCase):
                     self.assertGreaterEqual(phone, -4, "through a phone's speaker")
                 else:
                     self.assertLessEqual(full, 8)
+                    self.assertGreaterEqual(phone, 3, "a skill through a phone's speaker")
 
     def test_the_beds_are_as_loud_as_one_another_and_play_long_before_they_repeat(self):
         beds = {name: measure.clip(name) for name in measure.BEDS}
@@ -30,6 +32,11 @@ class Sound(unittest.TestCase):
                 self.assertTrue(-18 <= loudness[name] <= -14, f"{loudness[name]:.1f} LUFS")
                 self.assertGreaterEqual(len(samples) / measure.RATE, 90)
         self.assertLessEqual(max(loudness.values()) - min(loudness.values()), 2.5, loudness)
+
+    def test_the_night_music_comes_round_its_loop_with_no_larger_step_than_it_takes_within_itself(self):
+        # A larger step at the seam is heard as the music starting again.
+        steps = np.abs(measure.loop_steps(measure.clip(measure.NIGHT)))
+        self.assertLessEqual(steps[0], np.percentile(steps, 95), f"{steps[0]:.1f} LU at the seam")
 
     def test_no_clip_peaks_over_one_decibel_under_full_scale(self):
         for file in sorted((measure.ASSETS / "Music").glob("*.ogg")) + sorted((measure.ASSETS / "Films").glob("*.ogg")):

@@ -144,6 +144,15 @@ def coin():
     return mix((0, 0.8, bell(2637, 0.16, disc)), (0.07, 1, bell(3520, 0.38, disc)), (0, 0.15, noise(5000, 12000, 0.02)))
 
 
+def rocket():
+    """The rocket's motor roaring as it flies in, then the burst that throws them back: a low boom that falls away
+    under a body of noise from 300 Hz up, soft-clipped, so that the blow is heard where a phone's speaker plays."""
+    roar = noise(600, 3500, 0.5, 0.25)
+    boom = glide(130, 34, 0.9, ((1, 1), (2, 0.5), (3, 0.3)))
+    burst = noise(300, 3500, 1.1, 0.002, rate=6)
+    return saturate(mix((0, 0.6, roar), (0.24, 0.7, boom), (0.24, 1.2, burst)), 3)
+
+
 # Each with its loudest 100 ms, in LUFS, as its one channel measures. Those that come many times a second stay under
 # the fight.
 EFFECTS = {
@@ -157,7 +166,7 @@ EFFECTS = {
     "弓箭受击": (-11, arrow_hit()),
     "炮弹发射": (-10, cannon_shot()),
     "炮弹受击": (-10, cannon_blast()),
-    "技能1击退": (-11, mix((0, 0.6, noise(600, 3500, 0.5, 0.25)), (0.24, 1, glide(130, 34, 0.9)), (0.24, 1.2, noise(60, 800, 1.1)))),
+    "技能1击退": (-11, rocket()),
     "技能2闪电麻痹": (-11, mix((0, 0.6, glide(2400, 160, 0.6, [(n, 1 / n) for n in range(1, 7)])), *crackle(34, 0.7, 2000, 9000))),
     "技能3火焰攻击": (-11, mix((0, 1.4, noise(120, 900, 1.4, 0.18)), (0, 0.5, glide(70, 110, 0.7)), *crackle(20, 1.0, 1200, 4500))),
 }

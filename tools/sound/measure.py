@@ -101,6 +101,16 @@ def short_windows(samples, corner=None):
     return lufs(windows(power(samples)[:len(samples)], 0.1, 0.01))
 
 
+def loop_steps(samples, seconds=0.4, hop=0.1):
+    """How much the loudness changes from the 400 ms before each point to the 400 ms after it, in LU, at points 100 ms
+    apart round a clip that loops. The first is the step at the seam, where the clip's end runs into its start."""
+    width, every = round(seconds * RATE), round(hop * RATE)
+    energy = power(np.concatenate((samples[-width:], samples, samples[:width])))[:len(samples) + 2 * width]
+    sums = np.concatenate(([0], np.cumsum(energy)))
+    points = np.arange(width, width + len(samples), every)
+    return lufs((sums[points + width] - sums[points]) / width) - lufs((sums[points] - sums[points - width]) / width)
+
+
 def true_peak(samples):
     """The highest level between the samples as well as at them, in dBTP: the clip oversampled eight times, each point
     between two samples found through a windowed sinc of 64 taps. The half-way point, where a peak between two samples
@@ -163,5 +173,7 @@ if __name__ == "__main__":
     for name, volume in BEDS.items():
         samples = clip(name)
         loudness = integrated(samples)
+        steps = np.abs(loop_steps(samples))
         print(f"{name}\t{len(samples) / RATE:6.1f} s\t{loudness:6.2f} LUFS, {loudness + decibels(volume):6.2f} as played"
-              f"\t{true_peak(samples):6.1f} dBTP")
+              f"\t{true_peak(samples):6.1f} dBTP\tthe seam's step {steps[0]:.1f} LU, 95% of the others under "
+              f"{np.percentile(steps, 95):.1f} LU")

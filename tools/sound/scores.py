@@ -118,7 +118,8 @@ SHOP = Score(104, [
                            (4, 0, -2)])
 
 # The night: a gathering, the tune on the horn and then the guitar, the brass's call, a hush that builds, the tune on
-# everything, the call again, and a tag that leads round to the start.
+# everything, the call again, and a tag that leads round to the start. The tag falls away as it goes, to where the thin
+# gathering begins, so that the loop comes round without the music seeming to start again.
 BATTLE_OPEN, BATTLE_VERSE, BATTLE_CALL = "Dm Dm Bb A", "Dm Dm Bb C Dm Dm Gm A", "Bb C Am Dm Gm Bb A A"
 BATTLE_HUSH, BATTLE_TAG = "Gm Gm Dm Dm Bb Bb A A", "Gm A Dm A"
 BATTLE_CHORDS = " ".join((BATTLE_OPEN, BATTLE_VERSE, BATTLE_VERSE, BATTLE_CALL, BATTLE_HUSH, BATTLE_VERSE, BATTLE_CALL,
@@ -153,7 +154,7 @@ BATTLE = Score(138, [
     Voice(DRUMS, line(repeat(GATHER, 3), FILL, repeat(BEAT, 7), FILL, repeat(DRIVE, 7), FILL, repeat(BEAT, 7), FILL,
                       repeat(HALF, 7), ROLL, repeat(DRIVE, 7), FILL, repeat(BEAT, 7), FILL, repeat(BEAT, 3), FILL), 76),
     Voice(DRUMS, line(rest(4), repeat(f"{CRASH}:4|" + rest(7), 3), rest(8), repeat(f"{CRASH}:4|" + rest(3), 4), rest(4)), 70),
-], sections=[(4, -3, 0), (8, -1.5, -1), (8, -1, -0.5), (8, -0.5, 0), (8, -6, -1.5), (8, 0, 0), (8, 0, 0), (4, -0.5, -3)])
+], sections=[(4, -3, 0), (8, -1.5, -1), (8, -1, -0.5), (8, -0.5, 0), (8, -6, -1.5), (8, 0, 0), (8, 0, 0), (4, -0.5, -7)])
 
 
 DEFEAT = Score(92, [

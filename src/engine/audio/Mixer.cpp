@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -19,16 +20,42 @@ int LevelOf(const AudioSource& source) {
 }  // namespace
 
 std::shared_ptr<Mixer> Mixer::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_F32SYS, Limiter::kChannels, 1024) != 0) {
         Log::Warning("no sound device, playing in silence: {}", SDL_GetError());
         return nullptr;
     }
     auto mixer = std::make_shared<Mixer>();
     Mix_AllocateChannels(static_cast<int>(mixer->channels_.size()));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    // SDL converts what the mixer makes to what the device takes, so the mix is in the format asked for.
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels == Limiter::kChannels) {
+        mixer->limiter_ = std::make_unique<Limiter>(rate);
+        Mix_SetPostMix(&Mixer::Limit, mixer.get());
+    } else {
+        Log::Warning("the sound device mixes as {:#x} in {} channels, and plays unlimited", format, channels);
+    }
     return mixer;
 }
 
+void Mixer::Listen(Listener listener) {
+    if (!limiter_) return;
+    // Taking the hook away waits for the buffer being mixed, so the sound's thread never sees the listener change.
+    Mix_SetPostMix(nullptr, nullptr);
+    listener_ = std::move(listener);
+    Mix_SetPostMix(&Mixer::Limit, this);
+}
+
+void Mixer::Limit(void* mixer, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+    if (self.listener_) self.mixed_.assign(samples.begin(), samples.end());
+    self.limiter_->Process(samples);
+    if (self.listener_) self.listener_(self.mixed_, samples, self.limiter_->Gains());
+}
+
 Mixer::~Mixer() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_FreeMusic(music_);
     for (const auto& [file, chunk] : decoded_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();

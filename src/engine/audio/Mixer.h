@@ -1,18 +1,24 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
-#include <SDL_mixer.h>
+#include "engine/audio/Limiter.h"
 
 class AudioSource;
 struct AudioClip;
+struct Mix_Chunk;
+struct _Mix_Music;  // SDL_mixer's own name for what it calls Mix_Music
 
 // The sound device. Short clips are decoded once and overlap freely. Long ones are streamed, one at a time: the latest
-// that is not silenced.
+// that is not silenced. Everything is mixed in floating point, where a sum past full scale is kept whole, and the
+// limiter brings it under full scale on its way to the device.
 class Mixer {
 public:
     // Null when the machine has no sound; the game then plays in silence.
@@ -23,6 +29,13 @@ public:
     void Stop(const AudioSource& source);
     void ApplyVolumes();
 
+    // Hears each buffer the mixer sends to the device, on the sound's own thread: the sum of all that plays, the same
+    // once limited (Limiter::Latency() frames later), and the gain the limiter gave each frame. For measuring what a
+    // player hears: a buffer that the listener arrives in may go out unlimited.
+    using Listener =
+        std::function<void(std::span<const float> mixed, std::span<const float> heard, std::span<const float> gains)>;
+    void Listen(Listener listener);
+
 private:
     struct Stream {
         const AudioSource* source;
@@ -30,10 +43,14 @@ private:
         bool loop;
     };
     void ChooseStream();
+    static void Limit(void* mixer, std::uint8_t* stream, int bytes);
 
     std::array<const AudioSource*, 32> channels_{};
     std::map<std::filesystem::path, Mix_Chunk*> decoded_;
     std::vector<Stream> streams_;
     const AudioSource* streaming_ = nullptr;
-    Mix_Music* music_ = nullptr;
+    _Mix_Music* music_ = nullptr;
+    std::unique_ptr<Limiter> limiter_;
+    Listener listener_;
+    std::vector<float> mixed_;
 };

@@ -6,9 +6,11 @@
 
 namespace {
 
-void Pop(std::string_view text, bool plain) {
+constexpr float kSecondsShown = 2;
+
+void Pop(std::string_view text, bool plain, float seconds = kSecondsShown) {
     if (!Toasts::Instance) return;
-    LoadedObject::GetObject<PopUI>("Prefabs/Dialog/Popup", Toasts::Instance->GetNode()).SetText(text, plain);
+    LoadedObject::GetObject<PopUI>("Prefabs/Dialog/Popup", Toasts::Instance->GetNode()).Show(text, plain, seconds);
 }
 
 }  // namespace
@@ -20,4 +22,9 @@ void ShowToast(std::string_view text) {
 
 void ShowPlainToast(std::string_view text) {
     Pop(text, true);
+}
+
+void ShowLongToast(std::string_view text, float seconds) {
+    Log::Info("Toast: {}", text);
+    Pop(text, true, seconds);
 }

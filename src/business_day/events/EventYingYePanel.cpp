@@ -91,8 +91,11 @@ void EventYingYePanel::ShowGoodsLine(size_t index) {
     const int held = WarehouseCount(need.WuPingID);
     const bool handedIn = ThisWeiTuo->dicBIsGotItem[std::to_string(index)];
     ShowGoods(row, need, Format("{0}/{1}", held, need.WuPingNumber));
-    row.At<Text>("txtNum").SetColour(Colour::Named(handedIn ? "quiet" : held < need.WuPingNumber ? "main" : "good"));
+    const bool lacking = held < need.WuPingNumber;
+    row.At<Text>("txtNum").SetColour(Colour::Named(handedIn ? "quiet" : lacking ? "main" : "good"));
     row.At<Button>("BtnSend").SetInteractable(!handedIn);
+    // A line that the warehouse cannot fill still answers a press, with why, but does not look ready.
+    row.At<Image>("BtnSend").SetPicture(lacking && !handedIn ? "theme/ButtonQuiet" : "theme/ButtonMain");
     row.At("Stamp").SetActive(handedIn);
 }
 

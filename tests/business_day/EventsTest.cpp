@@ -4,6 +4,7 @@
 #include "business_day/events/EventYingYePanel.h"
 #include "business_day/events/ObjEvent.h"
 #include "business_day/events/StoryDraw.h"
+#include "core/dialogs/PopUI.h"
 #include "engine/layout/Instantiate.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -280,7 +281,7 @@ TEST_F(CommissionTest, FourHandInsPayEachLineAndThreeAwards) {
     EXPECT_TRUE(play->Shown("Btn_DailyPurchase"));
 }
 
-// A line that the warehouse cannot fill answers a press with why, but does not look ready.
+// A line that the warehouse cannot fill answers a press with why, over itself, but does not look ready.
 TEST_F(CommissionTest, OnlyALineThatTheWarehouseCanFillLooksReady) {
     OpenOnWeekday(1);
     const auto task = Market().WeiTuoList.front().second;
@@ -289,7 +290,11 @@ TEST_F(CommissionTest, OnlyALineThatTheWarehouseCanFillLooksReady) {
     };
     play->Tap("Btn_GuildTask");
     EXPECT_FALSE(looksReady(1));
-    EXPECT_TRUE(play->CanTap("Line1/BtnSend"));
+    play->Tap("Line3/BtnSend");
+    const Rect toast = play->Get("Txt_Pop").GetInParents<PopUI>()->GetNode().CanvasRect();
+    for (const char* other : {"Line2", "Line4"}) {
+        EXPECT_TRUE(toast.Within(play->Get(other).CanvasRect()).Empty()) << "why covers " << other;
+    }
     HandIn(*task, 0);
     EXPECT_FALSE(looksReady(2));
 

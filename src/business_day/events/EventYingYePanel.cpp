@@ -4,6 +4,7 @@
 #include "business_day/events/DayEvents.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/TipsManager.h"
+#include "core/dialogs/Toasts.h"
 #include "core/flow/LoginUI.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
@@ -117,7 +118,9 @@ void EventYingYePanel::SendItem(size_t index) {
     MusicHelper::GetInstance().PlayEffect("提交");
     WeiTuo& commission = *ThisWeiTuo;
     const WuPingInfo& need = *commission.lstWupinNeed.at(index);
-    if (WarehouseCount(need.WuPingID) < need.WuPingNumber) return ShowToast(TextOf(text::kNotEnoughGoods));
+    if (WarehouseCount(need.WuPingID) < need.WuPingNumber) {
+        return ShowToastOver(TextOf(text::kNotEnoughGoods), *lstSendItems.at(index));
+    }
 
     AddToWarehouse(need.WuPingID, -need.WuPingNumber);
     commission.dicBIsGotItem[std::to_string(index)] = true;

@@ -3,6 +3,7 @@
 #include "business_day/events/Commissions.h"
 #include "business_day/events/DayEvents.h"
 #include "core/audio/MusicHelper.h"
+#include "core/dialogs/ReadyLook.h"
 #include "core/dialogs/TipsManager.h"
 #include "core/dialogs/Toasts.h"
 #include "core/flow/LoginUI.h"
@@ -95,8 +96,7 @@ void EventYingYePanel::ShowGoodsLine(size_t index) {
     const bool lacking = held < need.WuPingNumber;
     row.At<Text>("txtNum").SetColour(Colour::Named(handedIn ? "quiet" : lacking ? "main" : "good"));
     row.At<Button>("BtnSend").SetInteractable(!handedIn);
-    // A line that the warehouse cannot fill still answers a press, with why, but does not look ready.
-    row.At<Image>("BtnSend").SetPicture(lacking && !handedIn ? "theme/ButtonQuiet" : "theme/ButtonMain");
+    ShowReady(row.At<Button>("BtnSend"), handedIn || !lacking);
     row.At("Stamp").SetActive(handedIn);
 }
 

@@ -4,7 +4,9 @@
 #include "business_day/events/EventYingYePanel.h"
 #include "business_day/events/ObjEvent.h"
 #include "business_day/events/StoryDraw.h"
+#include "core/dialogs/PopUI.h"
 #include "engine/layout/Instantiate.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "playtest/Screen.h"
 
@@ -277,6 +279,30 @@ TEST_F(CommissionTest, FourHandInsPayEachLineAndThreeAwards) {
     EXPECT_THAT(Market().WeiTuoList, testing::IsEmpty());
     EXPECT_FALSE(play->Shown("Btn_GuildTask"));
     EXPECT_TRUE(play->Shown("Btn_DailyPurchase"));
+}
+
+// A line that the warehouse cannot fill answers a press with why, over itself, but does not look ready.
+TEST_F(CommissionTest, OnlyALineThatTheWarehouseCanFillLooksReady) {
+    OpenOnWeekday(1);
+    const auto task = Market().WeiTuoList.front().second;
+    const auto looksReady = [this](int line) {
+        return play->Get<Image>(Format("Line{0}/BtnSend", line)).GetPicture() == play->Get<Image>("btnOK").GetPicture();
+    };
+    play->Tap("Btn_GuildTask");
+    EXPECT_FALSE(looksReady(1));
+    play->Tap("Line3/BtnSend");
+    const Rect toast = play->Get("Txt_Pop").GetInParents<PopUI>()->GetNode().CanvasRect();
+    for (const char* other : {"Line2", "Line4"}) {
+        EXPECT_TRUE(toast.Within(play->Get(other).CanvasRect()).Empty()) << "why covers " << other;
+    }
+    HandIn(*task, 0);
+    EXPECT_FALSE(looksReady(2));
+
+    const WuPingInfo& need = *task->lstWupinNeed[1];
+    AddToWarehouse(need.WuPingID, need.WuPingNumber);
+    play->Run("tap btnOK\n tap Btn_GuildTask");
+    EXPECT_TRUE(looksReady(2));
+    EXPECT_FALSE(looksReady(3));
 }
 
 TEST_F(CommissionTest, AGuildTaskComesOnItsWeekdayAndCanBeRefused) {

@@ -35,6 +35,20 @@ TEST_F(TutorialTest, EveryPageDoesWhatItsControlDoes) {
     ExpectFreePlay();
 }
 
+// The hand points from the side where it hides no words, and the cashier's words stand clear of the archer just placed.
+TEST_F(TutorialTest, NeitherTheHandNorTheWordsHideWhatThePageIsAbout) {
+    const auto apart = [](const Rect& one, const Rect& other) { return one.Within(other).Empty(); };
+    EnterTutorial(1);
+    PlayTo(1006);
+    const Rect archer = NightManager::Instance().Defenders().at(0)->GetNode().Parent()->CanvasRect();
+    EXPECT_TRUE(apart(play->Get("mGuideUi/Veil/Battle").CanvasRect(), archer));
+
+    PlayTo(2003);
+    const Rect hand = play->Get("Light/Hand").Child(0).CanvasRect();
+    EXPECT_TRUE(apart(hand, play->Get("\"一个货架最多放100件，换下的商品退回仓库\"").CanvasRect()));
+    EXPECT_TRUE(Rect::Canvas().Within(hand) == hand) << "the hand stays on the screen";
+}
+
 TEST_F(TutorialTest, StoryPagesAddAPlateEachAndHoldTheNight) {
     EnterTutorial(1);
     for (int plates = 1; plates <= 3; ++plates) {

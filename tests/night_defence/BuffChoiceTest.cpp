@@ -52,6 +52,25 @@ TEST_F(BuffChoice, AFullBarPausesForAChoiceAndTheSurplusCarriesOn) {
     EXPECT_EQ(Buffs().nStartAddUpStaff, 3);
 }
 
+// The grid has fifteen squares: a level-up or a card past them would promise a place that is not there.
+TEST_F(BuffChoice, PlacesStopAtTheGridsLastSquare) {
+    for (BuildingUpgradesData& row : Data().mBuildingUpgrades.Sheet1) row.DefendMaxNum = 14;
+    const auto offered = [] { return std::ranges::count(BuffPanel::RanBuffs(), BuffId::kMorePlaces, &Buff::buffID); };
+    EXPECT_EQ(offered(), 1);
+    Collect(20);
+    EXPECT_TRUE(play->Shown("txtNumAdd"));
+    Choose();
+    EXPECT_EQ(NightPanelUI::DefenderLimit(), 15);
+    EXPECT_EQ(offered(), 0);
+
+    Collect(20);
+    EXPECT_FALSE(play->Shown("txtNumAdd")) << "no square is left for the place";
+    Choose();
+    Buffs().Take(MakeBuff(BuffId::kMorePlaces, 0, 0, 0, 2));
+    EXPECT_EQ(NightPanelUI::DefenderLimit(), 15);
+    EXPECT_TRUE(play->Shows("出战人员：0/15"));
+}
+
 // The notice of another place on the grid flies in while the cards are read.
 TEST_F(BuffChoice, TheNoticeOfAnotherPlaceNeverCoversTheCards) {
     play->Wait(1.1f);

@@ -2,6 +2,8 @@
 #include "core/save/Roster.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
+#include "engine/Game.h"
+#include "engine/widgets/Backdrop.h"
 #include "support/FullDisk.h"
 #include "support/OnlineTest.h"
 #include "support/SharedAccountServer.h"
@@ -52,6 +54,24 @@ TEST_F(GiftCode, EveryCodeOfTheStandInPaysInFullAndOnlyOnce) {
         play->Expect("兑换码无效");
         EXPECT_FALSE(play->Shown("mActivateDroupView"));
     }
+}
+
+// Settings, the code window and the result each have a dim; stacked, they would darken the screen nearly to black.
+TEST_F(GiftCode, TheResultDimsWhatLiesBeneathOnce) {
+    const auto dims = [] {
+        std::vector<std::string> shown;
+        for (const Backdrop* dim : Game::Current().Root().GetAll<Backdrop>()) {
+            if (dim->GetNode().IsShown() && !dim->Covered()) shown.push_back(dim->GetNode().Parent()->name);
+        }
+        return shown;
+    };
+    config["account_url"] = server.Url("/user");
+    Open();
+    EXPECT_EQ(dims().size(), 1u);
+    RedeemFor(json::array({Gift(1001, "5")}));
+    EXPECT_THAT(dims(), testing::ElementsAre("mActivateDroupView"));
+    play->Tap("mActivateDroupView/Btn_Close");
+    EXPECT_THAT(dims(), testing::ElementsAre("mActivateView"));
 }
 
 // The server may spend a code and the game never take its answer. The code is asked about again at the next start, or

@@ -195,13 +195,15 @@ TEST_F(LoginChain, ALinkThatNoBrowserTakesGoesToTheClipboardAndThePlayerIsTold) 
     EXPECT_THAT(desktop.clipboard, testing::StartsWith("file:///"));
     EXPECT_THAT(desktop.clipboard, testing::EndsWith("/stand_ins/pages/privacy.html"));
     play->Expect("网址已复制到剪贴板");
+    play->Wait(4);
+    EXPECT_TRUE(play->Shows(desktop.clipboard)) << "the address stays long enough to be read";
 
     TapAndWait("PrivacyAgreementView/Btn_OK");
-    play->Wait(3);
+    play->Wait(2);
     ASSERT_FALSE(play->Shows("网址已复制到剪贴板"));
     play->Tap("img");
     EXPECT_EQ(desktop.clipboard, "https://example.org/1");
-    play->Expect("网址已复制到剪贴板");
+    play->Expect("网址已复制到剪贴板\nhttps://example.org/1");
 }
 
 TEST_F(LoginChain, ACancelledOrFailedStoreLoginStaysOnTheTitleScreen) {

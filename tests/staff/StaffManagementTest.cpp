@@ -1,6 +1,7 @@
 #include "business_day/MainManager.h"
 #include "core/flow/GameUI.h"
 #include "core/tables/Constants.h"
+#include "engine/widgets/Image.h"
 #include "staff/StaffTest.h"
 #include "staff/roster/Training.h"
 
@@ -60,6 +61,16 @@ TEST_F(StaffWindow, RefusesALevelThatIsUnaffordableOrBeyondTheLastCareer) {
     ExpectRefusal("btnLevelUp", TextOf(kCannotAfford));
     CapFirstMember(0);
     ExpectRefusal("btnLevelUp", TextOf(kAtHighestLevel));
+
+    const auto looksReady = [this] {
+        return play->Get<Image>("btnLevelUp").GetPicture() != play->Get<Image>("BtnStory").GetPicture();
+    };
+    play->Run("tap btnClose\n tap Btn_GuanLi");
+    EXPECT_FALSE(looksReady()) << "no level lies beyond";
+    ExpectRefusal("btnLevelUp", TextOf(kAtHighestLevel));
+    CapFirstMember(1);
+    play->Run("tap btnClose\n tap Btn_GuanLi");
+    EXPECT_TRUE(looksReady()) << "the member can be awakened";
 }
 
 TEST_F(StaffWindow, AwakensIntoTheChosenCareerForExactlyItsBooks) {

@@ -77,6 +77,25 @@ TEST_F(LocalAccounts, TheBoardListsAHundredAndKeepsEachAccountsBest) {
     EXPECT_EQ(board["all_rank_owner_data"]["rank"], -1);
 }
 
+TEST_F(LocalAccounts, TheBoardFollowsTheNightsSurvivedAndKeepsTheBestRun) {
+    const auto days = [&] {
+        return Ask("GetSurvivalDaysRankList", {{"userid", "a"}})["all_rank_owner_data"]["survival_days"];
+    };
+    const auto survive = [&] { Ask("AddSurvivalDaysLog", {{"userid", "a"}}); };
+    survive();
+    EXPECT_EQ(days(), 1);
+    survive();
+    EXPECT_EQ(days(), 2) << "every night answered counts, with no save between";
+    Ask("SaveGameData", {{"userid", "a"}, {"game_data", "{}"}, {"survival_days", 5}});
+    survive();
+    EXPECT_EQ(days(), 6) << "a save tells where the run stands";
+    Ask("AddGameOverLog", {{"userid", "a"}, {"result_id", 0}});
+    survive();
+    EXPECT_EQ(days(), 6) << "a new run counts from nought, and the best run stays";
+    for (int night = 0; night < 6; ++night) survive();
+    EXPECT_EQ(days(), 7);
+}
+
 TEST_F(LocalAccounts, ServeOnlyTheirOwnGameAndListNoOneElsesUserid) {
     const std::string save = R"({"method":"SaveGameData","data":{"userid":"a","game_data":"{}","survival_days":2}})";
     for (const std::string& key :

@@ -3,7 +3,9 @@
 #include "business_day/events/Commissions.h"
 #include "business_day/events/DayEvents.h"
 #include "core/audio/MusicHelper.h"
+#include "core/dialogs/ReadyLook.h"
 #include "core/dialogs/TipsManager.h"
+#include "core/dialogs/Toasts.h"
 #include "core/flow/LoginUI.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
@@ -91,8 +93,10 @@ void EventYingYePanel::ShowGoodsLine(size_t index) {
     const int held = WarehouseCount(need.WuPingID);
     const bool handedIn = ThisWeiTuo->dicBIsGotItem[std::to_string(index)];
     ShowGoods(row, need, Format("{0}/{1}", held, need.WuPingNumber));
-    row.At<Text>("txtNum").SetColour(Colour::Named(handedIn ? "quiet" : held < need.WuPingNumber ? "main" : "good"));
+    const bool lacking = held < need.WuPingNumber;
+    row.At<Text>("txtNum").SetColour(Colour::Named(handedIn ? "quiet" : lacking ? "main" : "good"));
     row.At<Button>("BtnSend").SetInteractable(!handedIn);
+    ShowReady(row.At<Button>("BtnSend"), handedIn || !lacking);
     row.At("Stamp").SetActive(handedIn);
 }
 
@@ -114,7 +118,9 @@ void EventYingYePanel::SendItem(size_t index) {
     MusicHelper::GetInstance().PlayEffect("提交");
     WeiTuo& commission = *ThisWeiTuo;
     const WuPingInfo& need = *commission.lstWupinNeed.at(index);
-    if (WarehouseCount(need.WuPingID) < need.WuPingNumber) return ShowToast(TextOf(text::kNotEnoughGoods));
+    if (WarehouseCount(need.WuPingID) < need.WuPingNumber) {
+        return ShowToastOver(TextOf(text::kNotEnoughGoods), *lstSendItems.at(index));
+    }
 
     AddToWarehouse(need.WuPingID, -need.WuPingNumber);
     commission.dicBIsGotItem[std::to_string(index)] = true;

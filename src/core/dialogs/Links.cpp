@@ -11,11 +11,14 @@ namespace text {
 constexpr int kNoBrowser = 10298;
 }  // namespace text
 
+// Long enough to read the address, should the clipboard not reach where the player wants it.
+constexpr float kSecondsShown = 5;
+
 }  // namespace
 
 void OpenLink(const std::string& url) {
     Game::Current().Own<Desktop>().OpenUrl(url, [url] {
         Game::Current().Own<Desktop>().SetClipboard(url);
-        ShowToast(TextOf(text::kNoBrowser));
+        ShowLongToast(TextOf(text::kNoBrowser) + "\n" + url, kSecondsShown);
     });
 }

@@ -10,9 +10,8 @@ class Text;
 class PopUI : public Component {
 public:
     void Bind(Binder& binder) override;
-    void OnEnable() override;
-
-    void SetText(std::string_view text, bool plain);
+    // Shows the text, and returns to the pool after the seconds of real time.
+    void Show(std::string_view text, bool plain, float seconds);
 
 private:
     Handle<Text> Txt_Pop;

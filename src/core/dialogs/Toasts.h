@@ -14,5 +14,10 @@ public:
 
 // Shows the text for two seconds of real time.
 void ShowToast(std::string_view text);
+// Over the row or control that it answers, rather than in the stack, so that it hides nothing else.
+void ShowToastOver(std::string_view text, const Node& spot);
+// For words that the player may copy out by hand, such as an address: they stay longer, and are shown as they are,
+// never read for tags.
+void ShowLongToast(std::string_view text, float seconds);
 // For a server's words: they are neither read for tags nor logged.
 void ShowPlainToast(std::string_view text);

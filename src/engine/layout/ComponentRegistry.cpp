@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/video/Film.h"
+#include "engine/widgets/Backdrop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EmptyNote.h"
 #include "engine/widgets/Grid.h"
@@ -17,6 +18,7 @@
 
 ComponentRegistry::ComponentRegistry() {
     ComponentRegistry& registry = *this;
+    REGISTER(Backdrop);
     REGISTER(Button);
     REGISTER(Collider);
     REGISTER(EmptyNote);

@@ -21,6 +21,8 @@
 #include "meta/tutorial/GuideStep.h"
 #include "meta/tutorial/GuideUi.h"
 #include "meta/tutorial/Spotlight.h"
+#include "night_defence/defenders/BattleItem.h"
+#include "night_defence/roster/NightManager.h"
 #include "staff/card/YuanGongManagItem.h"
 #include "staff/expeditions/DispatchView.h"
 #include "staff/roster/StaffManagement.h"
@@ -169,13 +171,42 @@ void GuideBg::ShowStory() {
     Cover();
 }
 
+namespace {
+
+bool Inside(const Node& node, const Node& ancestor) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The words shown in the window that holds the target, or on its screen when no window does, but for the tutorial's;
+// and the squares of the defenders already placed, whom the player has just been shown where to put.
+std::vector<Rect> GuideBg::WordsAround(const Node& target) const {
+    const Node* around = &target;
+    while (around->Parent() && around->tag != "Window" && around->Parent()->Parent()) around = around->Parent();
+    std::vector<Rect> words;
+    for (const Text* text : around->GetAll<Text>()) {
+        const Node& node = text->GetNode();
+        if (node.IsShown() && !text->GetText().empty() && !Inside(node, GetNode())) words.push_back(node.CanvasRect());
+    }
+    for (const BattleItem* defender : NightManager::Instance().Defenders()) {
+        const Node* square = defender->GetNode().Parent();
+        if (square && square->IsShown() && Inside(*square, *around)) words.push_back(square->CanvasRect());
+    }
+    return words;
+}
+
 void GuideBg::PointAt(Node& target) {
     Cover();
     const Rect control = target.CanvasRect();
+    const std::vector<Rect> words = WordsAround(target);
     Light->SetActive(true);
-    Light->Aim(control);
+    Light->Aim(control, words);
     ShowCards();
-    ShowSpeech();
+    ShowSpeech(words);
 
     if (Button* overlay = OverlayButton()) return LayOver(overlay->GetNode(), control);
     pointer_ = &Instantiate("Prefabs/Item/Btn_Guide", *Veil);
@@ -192,7 +223,7 @@ void GuideBg::ShowCards() {
     }
 }
 
-void GuideBg::ShowSpeech() {
+void GuideBg::ShowSpeech(const std::vector<Rect>& words) {
     // A chapter's last press needs no words.
     const GuideStepType type = TypeOf(Step());
     if (type == ConfirmListing || type == DispatchGo || type == LevelUp) return;
@@ -200,7 +231,7 @@ void GuideBg::ShowSpeech() {
     const bool night = IsNightStep(Step());
     (night ? Txt_Battley_Content : Txt_Manager_Content)->SetText(TextOf(Step().Info));
     Node& panel = night ? *Battle : *Manage;
-    Light->PlaceBeside(panel);
+    Light->PlaceBeside(panel, words);
     panel.SetActive(true);
 }
 

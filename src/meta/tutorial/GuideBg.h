@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 class Button;
@@ -31,7 +33,8 @@ private:
     void ShowStory();
     void PointAt(Node& target);
     void ShowCards();
-    void ShowSpeech();
+    void ShowSpeech(const std::vector<Rect>& words);
+    std::vector<Rect> WordsAround(const Node& target) const;
     // Null for the steps that get a GuideBtn.
     Button* OverlayButton() const;
 

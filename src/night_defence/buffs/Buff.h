@@ -8,6 +8,7 @@ struct FightSkillData;
 namespace BuffId {
 inline constexpr int kRegeneration = 1;
 inline constexpr int kAttack = 2;
+inline constexpr int kMorePlaces = 3;
 inline constexpr int kWideSplash = 8;
 inline constexpr int kHeavyShells = 10;
 inline constexpr int kQuickThrows = 11;

@@ -70,6 +70,8 @@ std::vector<Buff> BuffPanel::RanBuffs() {
         const Buff* held = BuffManager::Instance->Held(row.Id);
         if (row.Id == 0 || (held && held->nCurrentLevel >= held->nLevelMax)) continue;
         Buff next = Buff::FromRow(row, held ? held->nCurrentLevel + 1 : 1);
+        // More places are worth a card only while the grid has squares to put them on.
+        if (row.Id == BuffId::kMorePlaces && !NightPanelUI::LimitCanGrow()) continue;
         if (SuitsGrid(next.BuffType)) eligible.push_back(std::move(next));
     }
     return eligible;
@@ -91,10 +93,12 @@ void BuffPanel::GetBuffs() {
 void BuffPanel::GrantPlaceOnGrid() {
     int& granted = BuffManager::Instance->nStartAddUpStaff;
     txtNumAdd->KillTweens();
-    txtNumAdd->SetActive(granted < kMostPlacesFromLevels);
+    // A place past the grid's last square is no place, so it is not announced.
+    txtNumAdd->SetActive(granted < kMostPlacesFromLevels && NightPanelUI::LimitCanGrow());
     if (granted >= kMostPlacesFromLevels) return;
 
     ++granted;
+    if (!txtNumAdd->IsActive()) return;
     txtNumAdd->SetLocalPosition({0, 0});
     Tween::Move(*txtNumAdd, pos, kNoticeTime).RealTime().OnComplete([this] { txtNumAdd->SetActive(false); });
 }

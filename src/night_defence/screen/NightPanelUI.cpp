@@ -1,5 +1,8 @@
 #include "night_defence/screen/NightPanelUI.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/audio/MusicHelper.h"
 #include "core/flow/GameUI.h"
 #include "core/save/LocalDataMgr.h"
@@ -72,9 +75,26 @@ Routine NightPanelUI::Regenerate(float interval) {
     }
 }
 
-int NightPanelUI::DefenderLimit() {
+namespace {
+
+int AllowedDefenders() {
     const BuffManager& buffs = *BuffManager::Instance;
     return DefenceRow().DefendMaxNum + buffs.nBuffMaxUpStaff + buffs.nStartAddUpStaff;
+}
+
+}  // namespace
+
+int NightPanelUI::Squares() {
+    return Instance ? static_cast<int>(Instance->CurrentList.size()) : std::numeric_limits<int>::max();
+}
+
+// No more can stand on the grid than it has squares: a limit past them would promise places that are not there.
+int NightPanelUI::DefenderLimit() {
+    return std::min(AllowedDefenders(), Squares());
+}
+
+bool NightPanelUI::LimitCanGrow() {
+    return AllowedDefenders() < Squares();
 }
 
 void NightPanelUI::UpdateTaMaxNum() {

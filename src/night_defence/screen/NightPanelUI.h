@@ -36,6 +36,8 @@ public:
 
     // The grid
     static int DefenderLimit();
+    // Whether one more place from a level-up or a buff would be a square that can be used.
+    static bool LimitCanGrow();
     void UpdateTaMaxNum();
     void Highlight_Image();
     void ClearHighlight();
@@ -74,6 +76,7 @@ public:
     Handle<Button> Btn_Resume;
 
 private:
+    static int Squares();
     void Start_Fistr();
     Routine Regenerate(float interval);
 

@@ -6,6 +6,7 @@
 #include "business_day/warehouse/StashManager.h"
 #include "core/audio/MusicHelper.h"
 #include "core/dialogs/OKPanel.h"
+#include "core/dialogs/ReadyLook.h"
 #include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/Config.h"
@@ -133,6 +134,9 @@ void StaffManagement::RefreshTxt(const std::shared_ptr<YuanGongInfo>& yuangong) 
     Details->Show(yuangong.get());
     btnLevelUp->SetCaption(TextOf(yuangong && ReadyToAwaken(*yuangong) ? text::kAwaken : text::kLevelUp));
     Price->SetActive(yuangong != nullptr);
+    // The last level of a career that leads nowhere further still answers, with why, but does not look ready.
+    const bool atTheTop = yuangong && yuangong->Level >= CareerOf(*yuangong).MaxLevel && !ReadyToAwaken(*yuangong);
+    ShowReady(*btnLevelUp, !atTheTop);
     if (!yuangong) return;
     txtCoin->SetNumber(CareerOf(*yuangong).ConsumeCoin);
     txtCailiao->SetNumber(CareerOf(*yuangong).ConsumeMaterial);

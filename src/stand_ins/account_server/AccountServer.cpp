@@ -185,12 +185,14 @@ std::string AccountServer::UseRedeemCode(const std::string& body) {
 std::string AccountServer::AddGameOverLog(const std::string& body) {
     const auto [userid, ending] = Admit<PAddGameOverLogData>(body);
     Store().AddLog(userid, "game over", ending);
+    Store().EndRun(userid);
     return Answered();
 }
 
 std::string AccountServer::AddSurvivalDaysLog(const std::string& body) {
     const auto [userid] = Admit<PAddSurvivalDaysLogData>(body);
     Store().AddLog(userid, "night survived", 0);
+    Store().SurviveNight(userid);
     return Answered();
 }
 

@@ -22,6 +22,9 @@ AccountStore::AccountStore(const std::filesystem::path& file)
     database_.Run(R"(CREATE TABLE IF NOT EXISTS accounts(
         id INTEGER PRIMARY KEY, userid TEXT NOT NULL UNIQUE, name TEXT NOT NULL, area INTEGER NOT NULL DEFAULT 0,
         days INTEGER NOT NULL DEFAULT 0, saved_at INTEGER NOT NULL DEFAULT 0, game_data TEXT NOT NULL DEFAULT ''))");
+    // An older database has no count of the nights of the run under way.
+    if (!database_.Run("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'run_days'"))
+        database_.Run("ALTER TABLE accounts ADD COLUMN run_days INTEGER NOT NULL DEFAULT 0");
     database_.Run("CREATE TABLE IF NOT EXISTS used_codes(userid TEXT, code TEXT, PRIMARY KEY(userid, code))");
     database_.Run("CREATE TABLE IF NOT EXISTS logs(userid TEXT, kind TEXT, result INTEGER, time INTEGER)");
     database_.Run("COMMIT");
@@ -39,8 +42,19 @@ MyDataObject AccountStore::Account(std::string_view userid) {
 }
 
 void AccountStore::Save(std::string_view userid, std::string_view gameData, int days) {
-    database_.Run("UPDATE accounts SET game_data = ?, days = max(days, ?), saved_at = unixepoch() WHERE userid = ?",
+    database_.Run(R"(UPDATE accounts SET game_data = ?1, run_days = ?2, days = max(days, ?2), saved_at = unixepoch()
+                     WHERE userid = ?3)",
                   {gameData, days, userid});
+}
+
+void AccountStore::SurviveNight(std::string_view userid) {
+    database_.Run(R"(UPDATE accounts SET run_days = run_days + 1, days = max(days, run_days + 1),
+                     saved_at = unixepoch() WHERE userid = ?)",
+                  {userid});
+}
+
+void AccountStore::EndRun(std::string_view userid) {
+    database_.Run("UPDATE accounts SET run_days = 0 WHERE userid = ?", {userid});
 }
 
 void AccountStore::SetArea(std::string_view userid, int area) {

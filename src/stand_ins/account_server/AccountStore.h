@@ -17,8 +17,11 @@ public:
     // Makes the account, with a name of its own, unless it exists.
     void Meet(std::string_view userid);
     MyDataObject Account(std::string_view userid);
-    // The boards count the most days that any save has had.
+    // The boards count the most days that any run has reached: a save tells the days of the run under way, each
+    // night survived after it adds one, and the run's end starts the count again.
     void Save(std::string_view userid, std::string_view gameData, int days);
+    void SurviveNight(std::string_view userid);
+    void EndRun(std::string_view userid);
     void SetArea(std::string_view userid, int area);
     // False when another account has the name.
     bool Rename(std::string_view userid, std::string_view name);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// The dim behind a window. Windows open over windows, and each dim over the last would darken what lies beneath
+// nearly to black, so only the dim drawn last shows: one dim between the window on top and everything under it.
+class Backdrop : public Component {
+public:
+    void Decorate(Look& look) const override;
+
+    // Whether a shown backdrop is drawn after this one.
+    bool Covered() const;
+};

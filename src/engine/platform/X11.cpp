@@ -88,8 +88,13 @@ std::string Lost() {
     if (loss != Loss::Refused) return {};
     char name[128] = "";
     XGetErrorText(display, firstRefusal.error_code, name, sizeof name);
-    return fmt::format("the display refused a request of the window's ({}, request {}.{} on 0x{:x})", name,
-                       firstRefusal.request_code, firstRefusal.minor_code, firstRefusal.resourceid);
+    const std::string refused =
+        fmt::format("the display refused a request ({}, request {}.{} on 0x{:x})", name, firstRefusal.request_code,
+                    firstRefusal.minor_code, firstRefusal.resourceid);
+    // Another program destroyed the window before SDL heard of it.
+    const bool gone = firstRefusal.resourceid == watched &&
+                      (firstRefusal.error_code == BadWindow || firstRefusal.error_code == BadDrawable);
+    return gone ? "the window was destroyed from outside: " + refused : refused;
 }
 
 bool ConnectionLost() {

@@ -132,7 +132,8 @@ TextBlock TextBlock::Set(std::string_view text, const TextStyle& style, float wi
     std::vector<float> advances(characters.size());
     std::vector<size_t> pictures(characters.size());
     for (size_t i = 0; i < characters.size();) {
-        const std::u32string_view cluster = std::u32string_view(codes).substr(i, GraphemeLength(codes.substr(i)));
+        const std::u32string_view rest = std::u32string_view(codes).substr(i);
+        const std::u32string_view cluster = rest.substr(0, GraphemeLength(rest));
         if (fonts.InColour(cluster)) {
             pictures[i] = cluster.size();
             advances[i] = fonts.Advance(cluster) * style.fontSize;

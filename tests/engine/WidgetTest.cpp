@@ -43,6 +43,8 @@ TEST_F(WidgetTest, ChineseBreaksByCharactersAndNeverBeforeClosingPunctuation) {
     EXPECT_EQ(block.glyphs[6].character.colour, Colour::Parse("#4FE602"));
     EXPECT_FALSE(block.glyphs[7].character.colour);
     EXPECT_EQ(ReadColourTags("<color=#FF0000>x", true).size(), 16);
+    // Flags wrap as other emoji do, where the line-breaking library alone would stop the program.
+    EXPECT_GT(LinesOf(TextBlock::Set("🇨🇳🇯🇵🇨🇳🇯🇵", style, 100)).size(), 1);
 }
 
 TEST_F(WidgetTest, ATextShrinksToFitAndSaysWhenItCannot) {

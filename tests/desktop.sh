@@ -47,6 +47,12 @@ start
 xdotool windowclose "$window"
 ended "a window destroyed from outside" "the window was destroyed from outside"
 
+# Minimised, it draws nothing, so only the display's word that the window is gone tells it.
+start
+xdotool windowminimize --sync "$window"
+xdotool windowclose "$window"
+ended "a minimised window destroyed from outside" "the window was destroyed from outside"
+
 start
 xkill -id "$window" >/dev/null
 ended xkill "the connection to the display was lost"

@@ -38,13 +38,16 @@ void AfterConnectionLost(Display* /*display*/, void* /*unused*/) {
     connectionLost = true;
 }
 
+// Hears of the window's end from the display's own events, which go no further: the game has no use for them, and
+// there is one for everything that happens on the display.
 int OnEvent(void* /*unused*/, SDL_Event* event) {
-    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
+    if (event->type != SDL_SYSWMEVENT) return 1;
     const XEvent& happened = event->syswm.msg->msg.x11.event;
-    if (happened.type == DestroyNotify && happened.xdestroywindow.window == watched && loss == Loss::Nothing) {
+    if (event->syswm.msg->subsystem == SDL_SYSWM_X11 && happened.type == DestroyNotify &&
+        happened.xdestroywindow.window == watched && loss == Loss::Nothing) {
         loss = Loss::Destroyed;
     }
-    return 1;
+    return 0;
 }
 
 bool OnX11(SDL_Window& window, SDL_SysWMinfo& info) {
@@ -79,7 +82,7 @@ void WatchDisplay(SDL_Window& window) {
     XSetIOErrorHandler(OnConnectionLost);
     XSetIOErrorExitHandler(display, AfterConnectionLost, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    SDL_AddEventWatch(OnEvent, nullptr);
+    SDL_SetEventFilter(OnEvent, nullptr);
 }
 
 std::string Lost() {

@@ -280,7 +280,11 @@ void GameWindow::Run(Game& game) {
     // frame, so the window is placed again.
     SDL_PumpEvents();
     PlaceAt(window, wanted);
-    Loop(*display_, game).Run();
+    auto loop = std::make_unique<Loop>(*display_, game);
+    loop->Run();
+    // Its textures are the display's, which may be gone, and freeing them could fail before the exit save is made.
+    if (!X11::Lost().empty()) (void)loop.release();
+    loop.reset();
     // Before the exit save, which the game makes once this returns. SDL keeps the last place that the display told.
     if (const std::string left = WindowPlace::Write(PlaceOf(window)); left != kept) {
         game.Prefs().SetString(WindowPlace::kKey, left);

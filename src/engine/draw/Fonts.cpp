@@ -213,8 +213,17 @@ const GlyphBitmap& Fonts::Bitmap(Typeface typeface, char32_t character, int pixe
 }
 
 bool Fonts::InColour(std::u32string_view cluster) const {
-    if (!emoji_ || cluster.empty() || !emoji_->Has(cluster.front())) return false;
-    return std::ranges::any_of(cluster, [&](char32_t character) { return character == kAsPicture || !Has(character); });
+    if (!emoji_ || cluster.empty()) return false;
+    const auto inColour = [&] {
+        if (!emoji_->Has(cluster.front())) return false;
+        return std::ranges::any_of(cluster,
+                                   [&](char32_t character) { return character == kAsPicture || !Has(character); });
+    };
+    // Nearly every text is made of single characters, and asked about again at each change.
+    if (cluster.size() > 1) return inColour();
+    const auto [known, added] = singleInColour_.try_emplace(cluster.front());
+    if (added) known->second = inColour();
+    return known->second;
 }
 
 float Fonts::Advance(std::u32string_view cluster) {

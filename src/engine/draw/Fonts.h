@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/TextStyle.h"
@@ -44,6 +45,7 @@ private:
 
     std::array<std::unique_ptr<Face>, 3> faces_;
     std::unique_ptr<ColourFace> emoji_;
+    mutable std::unordered_map<char32_t, bool> singleInColour_;
     std::map<std::tuple<Typeface, char32_t, int, int>, GlyphBitmap> bitmaps_;
     std::map<std::pair<std::u32string, int>, GlyphBitmap, std::less<>> pictures_;
 };

@@ -11,7 +11,7 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
-pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libunibreak theoradec ogg)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libunibreak libutf8proc x11 theoradec ogg)
 pkg_check_modules(microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 add_library(common_libraries INTERFACE)
@@ -29,4 +29,7 @@ target_link_libraries(stand_in_libraries INTERFACE PkgConfig::microhttpd SQLite:
 set(BODY_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc CACHE FILEPATH "Noto Sans CJK, regular")
 set(BOLD_FONT /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc CACHE FILEPATH "Noto Sans CJK, bold")
 set(HEADING_FONT /usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf CACHE FILEPATH "Smiley Sans")
-set(font_definitions BODY_FONT="${BODY_FONT}" BOLD_FONT="${BOLD_FONT}" HEADING_FONT="${HEADING_FONT}")
+# Optional: without it, emoji are drawn as the other faces draw them.
+set(EMOJI_FONT /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf CACHE FILEPATH "Noto Color Emoji")
+set(font_definitions BODY_FONT="${BODY_FONT}" BOLD_FONT="${BOLD_FONT}" HEADING_FONT="${HEADING_FONT}"
+    EMOJI_FONT="${EMOJI_FONT}")

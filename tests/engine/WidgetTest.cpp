@@ -1,6 +1,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Fonts.h"
 #include "engine/draw/TextBlock.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -42,6 +43,8 @@ TEST_F(WidgetTest, ChineseBreaksByCharactersAndNeverBeforeClosingPunctuation) {
     EXPECT_EQ(block.glyphs[6].character.colour, Colour::Parse("#4FE602"));
     EXPECT_FALSE(block.glyphs[7].character.colour);
     EXPECT_EQ(ReadColourTags("<color=#FF0000>x", true).size(), 16);
+    // Flags wrap as other emoji do, where the line-breaking library alone would stop the program.
+    EXPECT_GT(LinesOf(TextBlock::Set("🇨🇳🇯🇵🇨🇳🇯🇵", style, 100)).size(), 1);
 }
 
 TEST_F(WidgetTest, ATextShrinksToFitAndSaysWhenItCannot) {
@@ -56,6 +59,25 @@ TEST(Format, FillsPlaceholdersAndCountsCharacters) {
     EXPECT_EQ(Format("{1}:{0} {2} {x}", 115.f, 1.f / 3), "0.3333333:115 {2} {x}");
     EXPECT_EQ(FirstCharacters("a货😀架", 3), "a货😀");
     EXPECT_EQ(CharacterCount("\xE8\xB4x\xFF"), 3);
+}
+
+// What a reader sees as one character is never cut: a family joined into one picture, a skin tone, a flag, an accent.
+TEST(Format, CutsTextOnlyBetweenWholeCharacters) {
+    const struct {
+        std::string_view text;
+        size_t count;
+        std::string_view kept;
+    } cases[] = {
+        {"a👨‍👩‍👧b", 5, "a"},
+        {"a👨‍👩‍👧b", 6, "a👨‍👩‍👧"},
+        {"👍🏽x", 1, ""},
+        {"🇨🇳🇯🇵", 3, "🇨🇳"},
+        {"e\u0301t", 1, ""},
+        {"店长", 9, "店长"},
+    };
+    for (const auto& [text, count, kept] : cases) EXPECT_EQ(FirstCharacters(text, count), kept) << text << " " << count;
+    EXPECT_EQ(LastGraphemeStart(U"老王👨‍👩‍👧"), 2);
+    EXPECT_EQ(GraphemeLength(U"🇨🇳🇯🇵"), 2);
 }
 
 TEST_F(WidgetTest, AToggleGroupKeepsOneOnAndTellsOfEveryChange) {
@@ -161,14 +183,40 @@ TEST_F(WidgetTest, DraggingReachesAPartlyFilledLastRowAndTapsNothing) {
     EXPECT_EQ(view.Require<ScrollView>().Offset(), 0);
 }
 
+// A press of backspace takes what the eye sees as one character, and a character that would not fit is not cut.
 TEST_F(WidgetTest, AFieldTakesWholeCharactersUpToItsLength) {
-    Node& node = Load(R"(<Input maxLength="3" width="600"/>)");
+    Node& node = Load(R"(<Input maxLength="8" width="600"/>)");
     Tap(node);
-    input.Focused()->Type("老\n王超市");
-    input.Focused()->Backspace();
-    EXPECT_EQ(node.Require<InputField>().GetText(), "老王");
+    InputField& field = *input.Focused();
+    field.Type("老\n王超市👍🏽👨‍👩‍👧");
+    EXPECT_EQ(field.GetText(), "老王超市👍🏽");
+    field.Backspace();
+    EXPECT_EQ(field.GetText(), "老王超市");
+    field.Backspace();
+    field.Backspace();
+    field.Type("👨‍👩‍👧");
+    field.Backspace();
+    EXPECT_EQ(field.GetText(), "老王");
     node.SetActive(false);
     EXPECT_EQ(input.Focused(), nullptr);
+}
+
+TEST_F(WidgetTest, EmojiAreDrawnInColourEachAsOnePictureThatNoLineSplits) {
+    if (!Game::Current().Own<Fonts>().InColour(U"😀")) GTEST_SKIP() << "no colour emoji font is installed";
+    const TextStyle style{.fontSize = 40};
+    const TextBlock block = TextBlock::Set("店👨‍👩‍👧🇨🇳长", style, 150);
+    ASSERT_EQ(block.glyphs.size(), 4);
+    EXPECT_EQ(block.glyphs[1].picture, U"👨‍👩‍👧");
+    EXPECT_EQ(block.glyphs[2].picture, U"🇨🇳");
+    EXPECT_TRUE(block.glyphs[0].picture.empty());
+    EXPECT_THAT(LinesOf(block), ElementsAre("店👨🇨", "长"));
+
+    // Drawn in white, the text has colours only where the flag is.
+    const Picture picture = TextBlock::Set("🇨🇳", style, 1000).Paint({1, 1, 1, 1}, 1);
+    const auto red = std::ranges::count_if(picture.pixels, [](std::uint32_t pixel) {
+        return (pixel >> 24) > 200 && (pixel >> 16 & 0xFF) > 180 && (pixel >> 8 & 0xFF) < 80;
+    });
+    EXPECT_GT(red, 200);
 }
 
 TEST_F(WidgetTest, AStillWindowGivesTheSameFrameAgain) {

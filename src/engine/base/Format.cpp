@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 
+#include <utf8proc.h>
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -75,5 +77,30 @@ size_t CharacterCount(std::string_view text) {
 }
 
 std::string FirstCharacters(std::string_view text, size_t count) {
-    return EncodeUtf8(DecodeUtf8(text).substr(0, count));
+    const std::u32string characters = DecodeUtf8(text);
+    size_t kept = 0;
+    while (kept < characters.size()) {
+        const size_t next = kept + GraphemeLength(std::u32string_view(characters).substr(kept));
+        if (next > count) break;
+        kept = next;
+    }
+    return EncodeUtf8(characters.substr(0, kept));
+}
+
+size_t GraphemeLength(std::u32string_view characters) {
+    if (characters.empty()) return 0;
+    utf8proc_int32_t state = 0;
+    size_t length = 1;
+    while (length < characters.size() &&
+           !utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(characters[length - 1]),
+                                             static_cast<utf8proc_int32_t>(characters[length]), &state)) {
+        ++length;
+    }
+    return length;
+}
+
+size_t LastGraphemeStart(std::u32string_view characters) {
+    size_t last = 0;
+    for (size_t at = 0; at < characters.size(); at += GraphemeLength(characters.substr(at))) last = at;
+    return last;
 }

@@ -34,4 +34,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 size_t CharacterCount(std::string_view text);
+// At most `count` characters, and never part of what a reader sees as one, such as a family of people joined into one
+// picture, a flag, or a letter with its accent.
 std::string FirstCharacters(std::string_view text, size_t count);
+// How many characters the first of those takes, and where the last begins.
+size_t GraphemeLength(std::u32string_view characters);
+size_t LastGraphemeStart(std::u32string_view characters);

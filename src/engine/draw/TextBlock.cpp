@@ -19,17 +19,28 @@ struct Line {
     float width;
 };
 
-std::vector<char> BreakChances(const std::vector<StyledCharacter>& characters) {
+// The characters that a reader sees as one, such as an emoji made of several, stay on one line: `pictures` holds how
+// many characters each picture in colour takes, and 0 elsewhere.
+std::vector<char> BreakChances(const std::vector<StyledCharacter>& characters, const std::vector<size_t>& pictures) {
+    // The libunibreak of Debian 12 predates the letters that make up flags, and stops the program with a failed
+    // assertion on one. A flag may break from its neighbours as any other emoji does.
+    constexpr char32_t kFirstFlagLetter = 0x1F1E6, kLastFlagLetter = 0x1F1FF, kAnyEmoji = 0x1F600;
     std::vector<utf32_t> codes;
-    for (const StyledCharacter& character : characters) codes.push_back(character.code);
+    for (const StyledCharacter& character : characters) {
+        const bool flag = character.code >= kFirstFlagLetter && character.code <= kLastFlagLetter;
+        codes.push_back(flag ? kAnyEmoji : character.code);
+    }
     std::vector<char> chances(codes.size());
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", chances.data());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        for (size_t inside = 1; inside < pictures[i]; ++inside) chances[i + inside - 1] = LINEBREAK_NOBREAK;
+    }
     return chances;
 }
 
 std::vector<Line> BreakLines(const std::vector<StyledCharacter>& characters, const std::vector<float>& advances,
-                             float room) {
+                             const std::vector<size_t>& pictures, float room) {
     std::vector<Line> lines;
     std::vector<char> chances;  // most texts fit one line and never need them
     for (size_t begin = 0; begin < characters.size();) {
@@ -41,7 +52,7 @@ std::vector<Line> BreakLines(const std::vector<StyledCharacter>& characters, con
         }
         size_t next = end + 1;
         if (end < characters.size() && characters[end].code != '\n' && characters[end].code != ' ') {
-            if (chances.empty()) chances = BreakChances(characters);
+            if (chances.empty()) chances = BreakChances(characters, pictures);
             next = end;
             while (next > begin && chances[next - 1] != LINEBREAK_ALLOWBREAK) --next;
             if (next == begin) next = end;  // one word longer than the line
@@ -53,16 +64,25 @@ std::vector<Line> BreakLines(const std::vector<StyledCharacter>& characters, con
     return lines;
 }
 
+// Lays the glyph over what the picture holds: one colour through its coverage, or its own colours faded by the
+// colour's alpha.
 void Stamp(Picture& picture, const GlyphBitmap& glyph, int penX, int penY, Colour colour) {
     const int left = penX + glyph.left, top = penY + glyph.top;
     const int firstX = std::max(0, -left), lastX = std::min(glyph.width, picture.width - left);
+    const bool inColour = !glyph.colours.empty();
     for (int y = std::max(0, -top); y < std::min(glyph.height, picture.height - top); ++y) {
-        const std::uint8_t* coverage = glyph.coverage.data() + y * glyph.width;
+        const std::uint8_t* coverage = inColour ? nullptr : glyph.coverage.data() + y * glyph.width;
+        const std::uint32_t* colours = inColour ? glyph.colours.data() + y * glyph.width : nullptr;
         std::uint32_t* row = picture.pixels.data() + (top + y) * picture.width;
         for (int x = firstX; x < lastX; ++x) {
-            if (coverage[x] == 0) continue;
+            if (inColour) {
+                const std::uint32_t own = colours[x];
+                colour = {(own >> 16 & 0xFF) / 255.f, (own >> 8 & 0xFF) / 255.f, (own & 0xFF) / 255.f, colour.a};
+            }
+            const std::uint8_t covered = inColour ? static_cast<std::uint8_t>(colours[x] >> 24) : coverage[x];
+            if (covered == 0) continue;
             std::uint32_t& pixel = row[left + x];
-            const float over = coverage[x] / 255.f * colour.a, under = (pixel >> 24) / 255.f * (1 - over);
+            const float over = covered / 255.f * colour.a, under = (pixel >> 24) / 255.f * (1 - over);
             if (over <= 0) continue;
             const auto mix = [&](float channel, int shift) {
                 const float mixed = (channel * 255 * over + (pixel >> shift & 0xFF) * under) / (over + under);
@@ -106,11 +126,27 @@ std::vector<StyledCharacter> ReadColourTags(std::string_view text, bool plain) {
 TextBlock TextBlock::Set(std::string_view text, const TextStyle& style, float width) {
     Fonts& fonts = Game::Current().Own<Fonts>();
     const std::vector<StyledCharacter> characters = ReadColourTags(text, style.plain);
-    std::vector<float> advances;
-    for (const auto& character : characters)
-        advances.push_back(fonts.Advance(style.font, character.code) * style.fontSize);
+    std::u32string codes;
+    for (const auto& character : characters) codes += character.code;
+    // A picture in colour takes the advance of all its characters.
+    std::vector<float> advances(characters.size());
+    std::vector<size_t> pictures(characters.size());
+    for (size_t i = 0; i < characters.size();) {
+        const std::u32string_view rest = std::u32string_view(codes).substr(i);
+        const std::u32string_view cluster = rest.substr(0, GraphemeLength(rest));
+        if (fonts.InColour(cluster)) {
+            pictures[i] = cluster.size();
+            advances[i] = fonts.Advance(cluster) * style.fontSize;
+            i += cluster.size();
+            continue;
+        }
+        for (const size_t end = i + cluster.size(); i < end; ++i) {
+            advances[i] = fonts.Advance(style.font, codes[i]) * style.fontSize;
+        }
+    }
     constexpr float kRounding = 0.5f;
-    const std::vector<Line> lines = BreakLines(characters, advances, style.wrap ? width + kRounding : INFINITY);
+    const std::vector<Line> lines =
+        BreakLines(characters, advances, pictures, style.wrap ? width + kRounding : INFINITY);
 
     TextBlock block{.style = style};
     const float pitch = style.fontSize * style.lineHeight;
@@ -118,7 +154,14 @@ TextBlock TextBlock::Set(std::string_view text, const TextStyle& style, float wi
     for (const Line& line : lines) {
         Vec2 pen{(block.size.x - line.width) * static_cast<int>(style.align) / 2,
                  block.size.y + pitch / 2 + style.fontSize * kBaselineBelowMiddle};
-        for (size_t i = line.begin; i < line.end; pen.x += advances[i++]) block.glyphs.push_back({characters[i], pen});
+        for (size_t i = line.begin, pictureEnd = 0; i < line.end; pen.x += advances[i++]) {
+            if (pictures[i] > 0) {
+                block.glyphs.push_back({characters[i], pen, codes.substr(i, pictures[i])});
+                pictureEnd = i + pictures[i];
+            } else if (i >= pictureEnd) {
+                block.glyphs.push_back({characters[i], pen});
+            }
+        }
         block.size.y += pitch;
     }
     const Colour rim = style.outlineColor;
@@ -137,9 +180,12 @@ Picture TextBlock::Paint(Colour colour, float pixelsPerPixel) const {
 
     Fonts& fonts = Game::Current().Own<Fonts>();
     const auto stampAll = [&](int outline) {
-        for (const auto& [character, pen] : glyphs) {
-            const GlyphBitmap& bitmap =
-                fonts.Bitmap(style.font, character.code, std::max(1, pixels(style.fontSize)), outline);
+        for (const auto& [character, pen, inColour] : glyphs) {
+            // A picture in colour keeps its own colours, and has no outline.
+            if (!inColour.empty() && outline > 0) continue;
+            const int size = std::max(1, pixels(style.fontSize));
+            const GlyphBitmap& bitmap = inColour.empty() ? fonts.Bitmap(style.font, character.code, size, outline)
+                                                         : fonts.Bitmap(inColour, size);
             Stamp(picture, bitmap, pixels(pen.x + Margin()), pixels(pen.y + Margin()),
                   outline > 0 ? style.outlineColor : character.colour.value_or(colour));
         }

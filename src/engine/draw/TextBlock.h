@@ -20,7 +20,8 @@ std::vector<StyledCharacter> ReadColourTags(std::string_view text, bool plain);
 struct TextBlock {
     struct Glyph {
         StyledCharacter character;
-        Vec2 pen;  // on the baseline, from the block's top left corner, y down
+        Vec2 pen;                // on the baseline, from the block's top left corner, y down
+        std::u32string picture;  // the characters drawn as one in colour, from `character` on; empty for the others
     };
 
     static TextBlock Set(std::string_view text, const TextStyle& style, float width);

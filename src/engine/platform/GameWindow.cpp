@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -13,11 +15,15 @@
 
 #include "engine/Game.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/WindowPlace.h"
+#include "engine/platform/X11.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Guarded.h"
+#include "engine/storage/Preferences.h"
 
 namespace {
 
@@ -25,6 +31,7 @@ using Time = std::chrono::steady_clock;
 constexpr std::chrono::nanoseconds kStepTime(1'000'000'000 / Clock::kStepsPerSecond);
 constexpr int kMostStepsAFrame = 6;
 constexpr float kShareOfDisplay = 0.9f;
+constexpr int kSmallestWidth = 216, kSmallestHeight = 440;
 
 // Sound and graphics drivers chatter on stderr while they are probed.
 class QuietStderr {
@@ -58,7 +65,7 @@ bool DisplayNamed() {
 // save: SIGTERM and SIGINT, SIGHUP when its terminal closes, SIGQUIT, and SIGUSR1, whose sender expects the game to end
 // as it would by default, and would not expect to lose the player's last seconds.
 constexpr std::array kEndingSignals = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1};
-volatile std::sig_atomic_t endAsked = 0;
+volatile std::sig_atomic_t endAsked = 0;  // the signal
 
 // One that was ignored when the game was started, as under nohup, stays ignored.
 void HandleEndingSignals(void (*handler)(int)) {
@@ -79,6 +86,34 @@ bool OpenVideo() {
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
 }
 
+// The usable bounds of each display, less the frame that the window manager puts around the window once it shows it.
+std::vector<WindowPlace::Rect> RoomFor(SDL_Window& window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right);
+    std::vector<WindowPlace::Rect> room;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+            room.push_back({usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom});
+        }
+    }
+    return room;
+}
+
+WindowPlace::Rect PlaceOf(SDL_Window& window) {
+    WindowPlace::Rect place;
+    SDL_GetWindowPosition(&window, &place.x, &place.y);
+    SDL_GetWindowSize(&window, &place.width, &place.height);
+    return place;
+}
+
+// Where the player left the window, within the displays as they are now.
+void PlaceAt(SDL_Window& window, const WindowPlace::Rect& wanted) {
+    const WindowPlace::Rect place = WindowPlace::Fit(wanted, RoomFor(window), kSmallestWidth, kSmallestHeight);
+    const WindowPlace::Rect now = PlaceOf(window);
+    if (now.width != place.width || now.height != place.height) SDL_SetWindowSize(&window, place.width, place.height);
+    if (now.x != place.x || now.y != place.y) SDL_SetWindowPosition(&window, place.x, place.y);
+}
+
 }  // namespace
 
 struct GameWindow::Display {
@@ -94,8 +129,10 @@ public:
     void Run() {
         Time::time_point due = Time::now();
         while (!game_.QuitRequested()) {
-            if (endAsked) game_.Quit();
+            if (endAsked) End(fmt::format("SIG{} asked it to", sigabbrev_np(endAsked)));
             for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+            // Nothing more is drawn on a window or a display that is gone.
+            if (const std::string lost = X11::Lost(); !lost.empty()) return End(lost);
             // After a long stall the game carries on from where it was instead of racing to catch up.
             due = std::max(due, Time::now() - kMostStepsAFrame * kStepTime);
             for (const Time::time_point now = Time::now(); due <= now; due += kStepTime) game_.Step();
@@ -106,6 +143,11 @@ public:
     }
 
 private:
+    void End(const std::string& why) {
+        if (!game_.QuitRequested()) Log::Info("The game ends: {}", why);
+        game_.Quit();
+    }
+
     Viewport WindowViewport() const {
         int width = 0, height = 0;
         SDL_GetWindowSize(&window_, &width, &height);
@@ -115,7 +157,7 @@ private:
     // SDL reports the first finger as the mouse too.
     void OnEvent(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: return game_.Quit();
+            case SDL_QUIT: return End("its window was closed");
             case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
             case SDL_RENDER_DEVICE_RESET:
                 renderer_.ForgetTextures();
@@ -196,19 +238,28 @@ GameWindow::GameWindow(const std::string& title) : display_(std::make_unique<Dis
     const Vec2 size = kCanvasSize * std::min(1.f, Viewport(usable.w, usable.h).scale * kShareOfDisplay);
     display_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             static_cast<int>(size.x), static_cast<int>(size.y),
-                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (display_->window) display_->renderer.reset(SDL_CreateRenderer(display_->window.get(), -1, 0));
     if (!display_->renderer) {
         throw FatalError(std::string("the window cannot be opened: ") + SDL_GetError(), Fault::Other);
     }
-    SDL_SetWindowMinimumSize(display_->window.get(), 216, 440);
+    SDL_SetWindowMinimumSize(display_->window.get(), kSmallestWidth, kSmallestHeight);
+    X11::NameWindow(*display_->window, title);
+    X11::WatchDisplay(*display_->window);
     // After the video, which puts handlers of SDL's own on two of them.
-    HandleEndingSignals([](int) { endAsked = 1; });
+    HandleEndingSignals([](int signal) { endAsked = signal; });
 }
 
 GameWindow::~GameWindow() {
-    display_.reset();
-    SDL_Quit();
+    // A window or a display that is gone has nothing left to close: asking would only meet more errors, or a
+    // connection that is shut.
+    if (X11::Lost().empty()) {
+        display_.reset();
+        SDL_Quit();
+    } else {
+        (void)display_->renderer.release();
+        (void)display_->window.release();
+    }
     HandleEndingSignals(SIG_DFL);
 }
 
@@ -218,7 +269,26 @@ void GameWindow::Run(Game& game) {
         const QuietStderr quiet;
         if (auto mixer = Mixer::Open()) game.Adopt(std::move(mixer));
     }
-    Loop(*display_, game).Run();
+    SDL_Window& window = *display_->window;
+    const std::string kept = game.Prefs().GetString(WindowPlace::kKey);
+    // At the first start, where it was made.
+    const WindowPlace::Rect wanted = WindowPlace::Read(kept).value_or(PlaceOf(window));
+    PlaceAt(window, wanted);
+    SDL_ShowWindow(&window);
+    // A window manager takes the place of a window that it has not framed yet for the place of its frame, which would
+    // move the window down by its title bar at every start. SDL shows a window once it is framed, and then knows the
+    // frame, so the window is placed again.
+    SDL_PumpEvents();
+    PlaceAt(window, wanted);
+    auto loop = std::make_unique<Loop>(*display_, game);
+    loop->Run();
+    // Its textures are the display's, which may be gone, and freeing them could fail before the exit save is made.
+    if (!X11::Lost().empty()) (void)loop.release();
+    loop.reset();
+    // Before the exit save, which the game makes once this returns. SDL keeps the last place that the display told.
+    if (const std::string left = WindowPlace::Write(PlaceOf(window)); left != kept) {
+        game.Prefs().SetString(WindowPlace::kKey, left);
+    }
 }
 
 void ShowFatalError(const std::string& title, const std::string& message) {

@@ -15,7 +15,7 @@ void InputField::Bind(Binder& binder) {
 void InputField::SetText(std::string_view text) {
     std::u32string characters = DecodeUtf8(text);
     std::erase_if(characters, [](char32_t character) { return character < ' '; });
-    const std::string kept = EncodeUtf8(characters.substr(0, maxLength));
+    const std::string kept = FirstCharacters(EncodeUtf8(characters), maxLength);
     const bool changed = std::exchange(text_, kept) != kept;
     composing_.clear();
     Refresh();
@@ -32,7 +32,9 @@ void InputField::Compose(std::string_view unfinished) {
 }
 
 void InputField::Backspace() {
-    if (composing_.empty() && !text_.empty()) SetText(FirstCharacters(text_, CharacterCount(text_) - 1));
+    // One press takes what the player sees as one character, however many it is made of.
+    const std::u32string characters = DecodeUtf8(text_);
+    if (composing_.empty() && !text_.empty()) SetText(EncodeUtf8(characters.substr(0, LastGraphemeStart(characters))));
 }
 
 void InputField::ShowFocus(bool focused) {
@@ -52,7 +54,7 @@ void InputField::Refresh() {
     // A text longer than the field shows its end, where the typing is.
     std::u32string shown = DecodeUtf8(text_ + composing_);
     Value->SetText(EncodeUtf8(shown));
-    while (!shown.empty() && Value->Overflows()) Value->SetText(EncodeUtf8(shown.erase(0, 1)));
+    while (!shown.empty() && Value->Overflows()) Value->SetText(EncodeUtf8(shown.erase(0, GraphemeLength(shown))));
     Placeholder->SetActive(shown.empty() && !focused_);
     Caret->SetActive(focused_);
     Caret->SetLocalX(Value->GetNode().LocalPosition().x + Value->InkRect().high.x + Caret->Size().x);

@@ -18,6 +18,12 @@ std::string Player() {
     return LocalDataMgr::Get_TapID();
 }
 
+// Shown only by its end. A player who has never logged in has no id, and an empty line would say nothing.
+void LogUserId(const std::string& id) {
+    Log::Conceal(id);
+    if (!id.empty()) Log::Info("{}", id);
+}
+
 }  // namespace
 
 // Until a login has been answered, the server may keep a game that this device has never seen, or one that stands in
@@ -31,20 +37,18 @@ void NetManager::Awake() {
     Instance = this;
     _url = Game::Current().Own<BuildSettings>().account_url;
     UserId = Game::Current().Prefs().GetString(kServerUserIdKey);
-    Log::Conceal(UserId);
-    Log::Info("{}", UserId);
+    LogUserId(UserId);
 }
 
 // The reply names the account, in the server's own words, so it is not logged.
 void NetManager::Login(const std::string& ID, Handler callback) {
     Log::Conceal(ID);
-    Log::Info("{}", UserId);
+    LogUserId(UserId);
     PostMsg(ToJson(PostLogin{"Login", {.userid = ID}}), std::move(callback), Logged::RequestOnly);
 }
 
 void NetManager::TapLogin(const std::string& strTapBack, Handler callback, const std::string& UserID) {
-    Log::Conceal(UserID);
-    Log::Info("{}", UserID);
+    LogUserId(UserID);
     const PostLogin request{"Login", {.userid = UserID, .taptap_accesstoken = strTapBack}};
     PostMsg(ToJson(request), std::move(callback), Logged::Nothing);
 }

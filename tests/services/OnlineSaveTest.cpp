@@ -149,7 +149,7 @@ TEST_F(OnlineSave, ALoginAnsweredOnAFullDiskStillLetsTheLocalSaveWin) {
     {
         const FullDisk full;
         TapAndWait("BtnLogin");
-        ASSERT_FALSE(Prefs().HasKey("Save_Data_bool")) << "the disk took the mark after all";
+        ASSERT_TRUE(Prefs().HasUnstored()) << "the disk took the mark after all";
         EXPECT_TRUE(Saves().OnlineSaveConsidered()) << "for the rest of the session";
     }
     ASSERT_TRUE(Saves().Save_locality_Data());

@@ -250,8 +250,9 @@ fs::path Preferences::ReadOnlyFolder() const {
 }
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {
-    // A transaction has written them first.
-    if (const auto held = unstored_.find(key); held != unstored_.end() && !inTransaction_) {
+    // A transaction that began has written them first.
+    const bool written = inTransaction_ && !transactionFailed_;
+    if (const auto held = unstored_.find(key); held != unstored_.end() && !written) {
         if (!held->second) return std::nullopt;
         return std::visit(
             [](const auto& value) {

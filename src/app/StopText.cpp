@@ -7,6 +7,31 @@
 
 namespace {
 
+// Names the file and its owner, and says how to give it back, from the player's own account.
+std::string NotThePlayers(const NotThePlayersError& error) {
+    const std::string file = Log::OneLine(error.file.string()), owner = Log::OneLine(error.owner),
+                      player = Log::OneLine(error.player);
+    using Why = NotThePlayersError::Why;
+    switch (error.why) {
+        case Why::AnotherOwner:
+            return fmt::format(
+                "存档或存档文件夹 {} 属于用户 "
+                "{}，不属于你（{}）。别人的文件可能被别人读到或换掉，游戏不会用它，也不会改动"
+                "它。请让它属于你（比如 sudo chown -R {} {}），或者用 --data-dir 另选一个文件夹，再重新开始游戏。",
+                file, owner, player, player, file);
+        case Why::OthersMayWrite:
+            return fmt::format(
+                "存档文件夹 {}（属于用户 {}）别的用户也能写入，他们可以换掉或读到你的存档，游戏不会用它。请让它只有你能"
+                "写入（比如 chmod 700 {}），或者用 --data-dir 另选一个文件夹，再重新开始游戏。",
+                file, owner, file);
+        case Why::Unreadable: break;
+    }
+    return fmt::format(
+        "存档 {}（属于用户 {}）不能读取，游戏不会从头开始把它盖掉。请让它可以读写（比如 chmod 600 {}），再重新开始"
+        "游戏。",
+        file, owner, file);
+}
+
 std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
     switch (fault) {
         case Fault::GameFiles: return "游戏自带的文件缺失或损坏（比如数据表格），游戏无法开始。请重新安装游戏。";
@@ -21,6 +46,7 @@ std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
                 "存档文件夹 {} 无法创建或不能写入，游戏没有地方保存进度。请让它可以写入，或者用 --data-dir "
                 "另选一个文件夹，再重新开始游戏。",
                 Log::OneLine(dataDir.string()));
+        case Fault::NotThePlayers: break;  // NotThePlayersError names its file
         case Fault::Other: break;
     }
     return "游戏遇到了一个无法继续的问题。";
@@ -31,9 +57,11 @@ std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
 std::string StopText(const std::exception& error, const std::filesystem::path& dataDir,
                      const std::filesystem::path& log) {
     const auto* fatal = dynamic_cast<const FatalError*>(&error);
+    const auto* refused = dynamic_cast<const NotThePlayersError*>(&error);
     std::string text =
         fmt::format("最后的货架无法继续运行。\n\n{}\n\n开发者信息：{}",
-                    PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir), Log::OneLine(error.what()));
+                    refused ? NotThePlayers(*refused) : PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir),
+                    Log::OneLine(error.what()));
     if (!log.empty()) text += fmt::format("\n\n这条消息也记在 {}。", Log::OneLine(log.string()));
     return text;
 }

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/StopText.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GameWindow.h"
 
@@ -16,7 +17,10 @@ void Stop(const std::filesystem::path& dataDir, const std::exception& error) {
     fmt::print(stderr, "last-aisle: {}\n", error.what());
     std::filesystem::path log;
     std::error_code unknown;
-    if (!dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) {
+    // A folder that is not the player's takes nothing of theirs, their log included.
+    const auto* refused = dynamic_cast<const NotThePlayersError*>(&error);
+    const bool theirs = !refused || !std::filesystem::is_directory(refused->file, unknown);
+    if (theirs && !dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) {
         Log::Open(dataDir);
         Log::Error("The game stops: {}", error.what());
         Log::Close();
@@ -33,7 +37,10 @@ int main(int argc, char** argv) {
         CLI::App commandLine("Last Aisle (最后的货架)");
         options.AddTo(commandLine);
         CLI11_PARSE(commandLine, argc, argv);
-        if (options.game.dataDir.empty()) options.game.dataDir = DefaultDataDir();
+        if (options.game.dataDir.empty()) {
+            options.game.dataDir = DefaultDataDir();
+            options.game.ownDataDir = true;
+        }
         // A closed socket or a file size limit is an error to handle, not a reason to die.
         std::signal(SIGPIPE, SIG_IGN);
         std::signal(SIGXFSZ, SIG_IGN);

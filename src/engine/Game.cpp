@@ -35,7 +35,7 @@ std::filesystem::path InstalledAssets() {
 Game::Game(GameOptions options) : options_(std::move(options)) {
     if (current) throw std::logic_error("only one Game can exist at a time");
     if (options_.assetDir.empty()) options_.assetDir = InstalledAssets();
-    preferences_ = std::make_unique<Preferences>(options_.dataDir);
+    preferences_ = std::make_unique<Preferences>(options_.dataDir, options_.ownDataDir);
 
     // The few other threads allocate little, and a heap of their own each would only hold on to it.
     mallopt(M_ARENA_MAX, 1);

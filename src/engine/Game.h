@@ -14,6 +14,7 @@ class Preferences;
 
 struct GameOptions {
     std::filesystem::path dataDir;
+    bool ownDataDir = false;         // the game's own folder, not one the player named: it is made the owner's alone
     std::filesystem::path assetDir;  // empty: the assets folder beside the program's bin folder
     std::optional<std::uint64_t> seed;
     std::function<std::int64_t()> wallClock;  // Unix seconds; empty: the system's

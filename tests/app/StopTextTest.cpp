@@ -50,4 +50,35 @@ TEST(StopText, SaysWhatHappenedAndWhatToDoAboveTheDevelopersDetail) {
     EXPECT_THAT(unforeseen, testing::Not(HasSubstr("game.log")));
 }
 
+// A save or a folder that is not the player's alone is named with its owner, and so is what to do about it.
+TEST(StopText, NamesTheFileThatIsNotThePlayersItsOwnerAndWhatToDo) {
+    using Why = NotThePlayersError::Why;
+    const std::filesystem::path data = "/home/ann/.local/share/last-aisle";
+    const struct {
+        Why why;
+        std::filesystem::path file;
+        const char* owner;
+        std::vector<std::string> words;
+    } cases[] = {
+        {Why::AnotherOwner,
+         data / "preferences.db",
+         "root",
+         {"/home/ann/.local/share/last-aisle/preferences.db 属于用户 root，不属于你（ann）", "sudo chown -R ann"}},
+        {Why::OthersMayWrite,
+         "/tmp/shared",
+         "bob",
+         {"/tmp/shared（属于用户 bob）别的用户也能写入", "chmod 700 /tmp/shared"}},
+        {Why::Unreadable, data / "preferences.db", "ann", {"不能读取，游戏不会从头开始", "chmod 600"}},
+    };
+    for (const auto& [why, file, owner, words] : cases) {
+        const std::string text = StopText(NotThePlayersError("refused", file, owner, "ann", why), data, {});
+        for (const std::string& said : words) EXPECT_THAT(text, HasSubstr(said));
+        EXPECT_THAT(text, HasSubstr("refused"));
+    }
+    // A name is shown as the log writes it.
+    const std::string odd =
+        StopText(NotThePlayersError("x", "/tmp/a\nb", "e\u202Ev", "ann", Why::AnotherOwner), data, {});
+    EXPECT_THAT(odd, HasSubstr("/tmp/a\\nb 属于用户 e\\u202ev"));
+}
+
 }  // namespace

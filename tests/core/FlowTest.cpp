@@ -100,16 +100,30 @@ TEST_F(Flow, ThePlayerHearsOnceOfADamagedSaveAndOfAFailedOne) {
     play->Expect("存档失败，请检查存储空间");
 }
 
-TEST_F(Flow, ALockThatAnotherProgramHoldsIsReportedAsThatAndTheNextSavePointStoresTheDay) {
-    Enter();
+// The game holds the save while it runs, so only a program that had it open before the game started can keep it out.
+// The settings changed meanwhile are stored by the first save point after the lock ends, as the day is.
+TEST_F(Flow, ALockThatAnotherProgramHoldsIsReportedAsThatAndTheNextSavePointStoresTheDayAndTheSettings) {
+    const TemporaryFolder data;
+    Launch(InFolder(data.Path(), PastTutorial()));
+    play.reset();
     {
-        const ForeignLock lock(play->DataDir() / "preferences.db");
+        const ForeignLock lock(data.Path() / "preferences.db");
+        Launch(InFolder(data.Path()));
+        play->Tap("BtnLogin");
         EXPECT_FALSE(Saves().Save_locality_Data());
         play->Expect("另一个程序正在使用存档");
+        play->Tap("btnSetting");
+        play->Tap("TogYinYue");
+        play->Tap("TogShowHead");
+        play->Tap("BtnClose");
         play->Wait(5.5f);
     }
     play->Wait(5);
+    // Read from the database, for nothing waits in memory.
+    EXPECT_FALSE(Game::Current().Prefs().HasUnstored());
     EXPECT_EQ(StoredClock(), Market().WorldTiem);
+    EXPECT_EQ(Game::Current().Prefs().GetFloat("AudioMusic", 1), 0);
+    EXPECT_EQ(Game::Current().Prefs().GetInt("ShowHead", 1), 0);
 }
 
 TEST_F(Flow, EveryFileThatTheGameHoldsOpenIsClosedOnExec) {

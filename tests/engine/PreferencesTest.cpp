@@ -3,12 +3,18 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
@@ -20,6 +26,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// As `chattr +i` does. Needs root and a file system that knows the flag.
+void SetImmutable(const fs::path& path, bool on) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    ioctl(descriptor, FS_IOC_GETFLAGS, &flags);
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    close(descriptor);
+}
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -68,7 +84,7 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndChangesNothing) {
     prefs.SetInt("coins", 1);
     {
         const FullDisk fullDisk;
-        EXPECT_FALSE(prefs.SetInt("coins", 2));
+        EXPECT_FALSE(prefs.Transaction([&] { prefs.SetInt("coins", 2); }));
         EXPECT_FALSE(prefs.Transaction([&] { prefs.DeleteKey("coins"); }));
     }
     EXPECT_THROW(prefs.Transaction([&] {
@@ -80,25 +96,21 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedAndChangesNothing) {
     EXPECT_TRUE(prefs.SetInt("coins", 4));
 }
 
-TEST_F(PreferencesTest, ALockThatAnotherProgramHoldsFailsAWriteAtOnceAndIsToldFromAFullDisk) {
+// The game holds the save from its start to its end, so another program can neither change it nor read it half
+// written meanwhile, and is turned away at once.
+TEST_F(PreferencesTest, AnotherProgramCannotTakeTheSaveWhileTheGameHasIt) {
     Preferences prefs(folder.Path());
     prefs.SetInt("coins", 1);
-    {
-        const ForeignLock lock(folder.Path() / "preferences.db");
-        const auto began = std::chrono::steady_clock::now();
-        EXPECT_FALSE(prefs.Transaction([&] { prefs.SetInt("coins", 2); }));
-        EXPECT_FALSE(prefs.SetInt("coins", 3));
-        // Not a frame's worth of waiting for both.
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(16));
-        EXPECT_TRUE(prefs.WasLockedOut());
-        EXPECT_FALSE(prefs.IsReadOnly());
-        EXPECT_EQ(prefs.GetInt("coins"), 1);
+    sqlite3* other = nullptr;
+    sqlite3_open_v2((folder.Path() / "preferences.db").c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    for (const char* sql : {"BEGIN IMMEDIATE", "SELECT value FROM preferences"}) {
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_BUSY) << sql;
     }
-    EXPECT_TRUE(prefs.SetInt("coins", 4));
+    sqlite3_close(other);
+    EXPECT_TRUE(prefs.SetInt("coins", 2));
     EXPECT_FALSE(prefs.WasLockedOut());
-    const FullDisk fullDisk;
-    EXPECT_FALSE(prefs.SetInt("coins", 5));
-    EXPECT_FALSE(prefs.WasLockedOut());
+    // Nothing maps a file beside the database: a file that stops taking writes fails a write, and faults no map.
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db-shm"));
 }
 
 // The lines of the log since `from` lines ago that contain `text`.
@@ -130,20 +142,74 @@ TEST_F(PreferencesTest, ARunOfFailedWritesIsLoggedOnceAndSoIsItsEnd) {
 }
 
 // A lock that is already held when the game starts leaves it only a connection for reading, whose writes are refused
-// as read only: the lock is still what keeps them out, and the save is neither set aside nor blamed on the disk.
-TEST_F(PreferencesTest, ALockHeldWhenTheGameStartsIsToldAsALockAndTheSaveStoresOnceItIsGone) {
-    Preferences(folder.Path()).SetInt("coins", 1);
-    std::optional<ForeignLock> lock(std::in_place, folder.Path() / "preferences.db", ForeignLock::kWholeDatabase);
+// as read only: the lock is still what keeps them out, and the save is neither set aside nor blamed on the disk. A
+// setting written meanwhile is read back as written, and goes with the next transaction once the lock is gone, as it
+// does after a full disk.
+TEST_F(PreferencesTest, AWriteThatFailsIsKeptAndStoredWithTheNextTransaction) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>(const fs::path&)> hold;
+        bool atStart, lockedOut;
+    };
+    const auto lock = [](std::string_view take) {
+        return [take](const fs::path& data) { return std::make_shared<ForeignLock>(data / "preferences.db", take); };
+    };
+    const Case cases[] = {
+        {"a write lock", lock(ForeignLock::kWriteLock), true, true},
+        {"the whole database", lock(ForeignLock::kWholeDatabase), true, true},
+        {"a full disk", [](const fs::path&) { return std::make_shared<FullDisk>(); }, false, false},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.name);
+        const TemporaryFolder data;
+        {
+            Preferences before(data.Path());
+            before.SetInt("coins", 1);
+            before.SetFloat("music", 0.8f);
+            before.SetInt("heads", 1);
+        }
+        std::shared_ptr<void> holding = held.atStart ? held.hold(data.Path()) : nullptr;
+        {
+            Preferences prefs(data.Path());
+            if (!holding) holding = held.hold(data.Path());
+            EXPECT_FALSE(prefs.WasSetAside());
+            EXPECT_EQ(prefs.GetInt("coins"), 1);
+            const auto began = std::chrono::steady_clock::now();
+            EXPECT_FALSE(prefs.SetFloat("music", 0));
+            EXPECT_FALSE(prefs.DeleteKey("heads"));
+            // Not a frame's worth of waiting for both.
+            EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(16));
+            EXPECT_EQ(prefs.WasLockedOut(), held.lockedOut);
+            EXPECT_FALSE(prefs.IsReadOnly());
+            EXPECT_EQ(prefs.GetFloat("music", 1), 0);
+            EXPECT_FALSE(prefs.HasKey("heads"));
+            EXPECT_TRUE(prefs.HasUnstored());
+            EXPECT_FALSE(prefs.Transaction([&] { prefs.SetInt("coins", 2); }));
+            EXPECT_TRUE(prefs.HasUnstored());
+
+            holding.reset();
+            EXPECT_TRUE(prefs.Transaction([&] { prefs.SetInt("coins", 3); }));
+            EXPECT_FALSE(prefs.HasUnstored());
+            EXPECT_FALSE(prefs.WasLockedOut());
+        }
+        const Preferences after(data.Path());
+        EXPECT_EQ(after.GetInt("coins"), 3);
+        EXPECT_EQ(after.GetFloat("music", 1), 0);
+        EXPECT_FALSE(after.HasKey("heads"));
+    }
+}
+
+// A later write of the same key that goes through is what stands, and the next transaction leaves it so.
+TEST_F(PreferencesTest, AWriteThatGoesThroughReplacesTheOneThatWaits) {
     Preferences prefs(folder.Path());
-    EXPECT_FALSE(prefs.WasSetAside());
-    EXPECT_EQ(prefs.GetInt("coins"), 1);
-    EXPECT_FALSE(prefs.SetInt("coins", 2));
-    EXPECT_TRUE(prefs.WasLockedOut());
-    EXPECT_FALSE(prefs.IsReadOnly());
-    lock.reset();
-    EXPECT_TRUE(prefs.SetInt("coins", 3));
-    EXPECT_FALSE(prefs.WasLockedOut());
-    EXPECT_EQ(prefs.GetInt("coins"), 3);
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(prefs.SetInt("heads", 0));
+    }
+    EXPECT_TRUE(prefs.SetInt("heads", 1));
+    EXPECT_FALSE(prefs.HasUnstored());
+    EXPECT_TRUE(prefs.Transaction([] {}));
+    EXPECT_EQ(prefs.GetInt("heads"), 1);
 }
 
 TEST_F(PreferencesTest, AFullDiskAtStartStillShowsTheSaveAndTakesWritesOnceThereIsRoom) {
@@ -163,12 +229,16 @@ TEST_F(PreferencesTest, AFullDiskAtStartStillShowsTheSaveAndTakesWritesOnceThere
 }
 
 TEST_F(PreferencesTest, AReadThatFailsInsideATransactionFailsItAlone) {
+    Preferences(folder.Path()).SetString("kept", "old");
     Preferences prefs(folder.Path());
-    prefs.SetString("kept", "old");
     const auto copy = [&] { prefs.SetString("copy", prefs.GetString("kept")); };
     {
         const DamagedDisk damaged(folder.Path() / "preferences.db");
+        // The first fails to write, and the next to read.
+        const size_t before = Log::Recent().size();
         EXPECT_FALSE(prefs.Transaction(copy));
+        EXPECT_FALSE(prefs.Transaction(copy));
+        EXPECT_EQ(LoggedSince(before, "could not be read"), 1);
     }
     EXPECT_TRUE(prefs.Transaction(copy));
     EXPECT_EQ(prefs.GetString("copy"), "old");
@@ -244,10 +314,10 @@ TEST_F(PreferencesTest, ALinkToASaveElsewhereIsLoadedAndWrittenThroughIt) {
 TEST_F(PreferencesTest, AFolderOrAFileThatTakesNoWritesIsReadOnlyButShowsTheSave) {
     Preferences(folder.Path()).SetInt("coins", 9);
     // As a copy of the game run by another user leaves it when it is killed.
-    std::ofstream{folder.Path() / "preferences.db-shm"};
-    for (const std::string_view name : {"", "preferences.db", "preferences.db-shm"}) {
+    std::ofstream{folder.Path() / "preferences.db-wal"};
+    for (const std::string_view name : {"", "preferences.db", "preferences.db-wal"}) {
         // The game makes its own files beside the database writable again, so only root can stand in for another user.
-        if (name.ends_with("-shm") && geteuid() != 0) continue;
+        if (name.ends_with("-wal") && geteuid() != 0) continue;
         SCOPED_TRACE(name);
         EXPECT_EXIT(
             {
@@ -293,7 +363,7 @@ TEST_F(PreferencesTest, TheFolderAndItsFilesAreTheOwnersAlone) {
     };
     const auto modeOf = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
     constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
-    const char* files[] = {"preferences.db", "preferences.db-wal", "preferences.db-shm", "game.log"};
+    const char* files[] = {"preferences.db", "preferences.db-wal", "game.log"};
     open([&] {
         EXPECT_EQ(modeOf(data), fs::perms::owner_all);
         EXPECT_EQ(modeOf(data.parent_path()), fs::perms::owner_all);
@@ -313,9 +383,160 @@ TEST_F(PreferencesTest, TheFolderAndItsFilesAreTheOwnersAlone) {
     fs::permissions(data / "preferences.db-shm", fs::perms::owner_read);
     open([&] {
         for (const char* file : files) EXPECT_EQ(modeOf(data / file), kOwnerOnly) << file;
+        EXPECT_EQ(modeOf(data / "preferences.db-shm"), kOwnerOnly);
         EXPECT_EQ(modeOf(data / "preferences.db.damaged-1"), kOwnerOnly);
         EXPECT_EQ(modeOf(data / "game.1.log"), fs::perms::owner_read);
     });
+}
+
+// What another user owns or may change is neither used nor touched: not set aside, not loosened, not replaced by a
+// new game. Root stands in for the player, and nobody for the other user.
+TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kNobody = 65534;
+    using Why = NotThePlayersError::Why;
+    struct Case {
+        const char* name;
+        const char* refused;  // under the test's folder
+        std::function<void(const fs::path&)> make;
+        Why why;
+    };
+    const auto give = [](const char* what) {
+        return [what](const fs::path& top) { EXPECT_EQ(chown((top / what).c_str(), kNobody, kNobody), 0); };
+    };
+    const Case cases[] = {
+        {"another user's save", "data/preferences.db", give("data/preferences.db"), Why::AnotherOwner},
+        {"another user's folder", "data", give("data"), Why::AnotherOwner},
+        {"a folder that all may write", "data", [](const fs::path& top) { chmod((top / "data").c_str(), 0777); },
+         Why::OthersMayWrite},
+        {"a link to another user's save", "elsewhere/kept.db",
+         [&](const fs::path& top) {
+             fs::create_directory(top / "elsewhere", top / "data");
+             fs::rename(top / "data/preferences.db", top / "elsewhere/kept.db");
+             fs::create_symlink("../elsewhere/kept.db", top / "data/preferences.db");
+             give("elsewhere/kept.db")(top);
+         },
+         Why::AnotherOwner},
+    };
+    for (const Case& odd : cases) {
+        SCOPED_TRACE(odd.name);
+        const TemporaryFolder top;
+        const fs::path data = top.Path() / "data";
+        Preferences(data).SetInt("coins", 9);
+        odd.make(top.Path());
+        const fs::path refused = top.Path() / odd.refused;
+        const auto before = fs::status(refused).permissions();
+        try {
+            Preferences prefs(data);
+            ADD_FAILURE() << "it was used";
+        } catch (const NotThePlayersError& error) {
+            EXPECT_EQ(error.why, odd.why);
+            EXPECT_EQ(error.file, refused);
+            EXPECT_EQ(error.owner, odd.why == Why::AnotherOwner ? "nobody" : "root");
+            EXPECT_EQ(error.player, "root");
+        }
+        EXPECT_EQ(fs::status(refused).permissions(), before);
+        EXPECT_FALSE(fs::exists(data / "preferences.db.damaged-1"));
+        EXPECT_FALSE(fs::exists(data / "game.log"));
+        chown(refused.c_str(), 0, 0);
+        chmod(data.c_str(), 0700);
+        EXPECT_EQ(Preferences(data).GetInt("coins"), 9);
+    }
+}
+
+// As after the game was run once with sudo: the player may not read the save that root left.
+TEST_F(PreferencesTest, ASaveThatThePlayerMayNotReadIsRefusedAndKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
+    Preferences(folder.Path()).SetInt("coins", 9);
+    chown(folder.Path().c_str(), 65534, 65534);
+    const fs::path save = folder.Path() / "preferences.db";
+    EXPECT_EXIT(
+        {
+            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(2);
+            try {
+                Preferences prefs(folder.Path());
+            } catch (const NotThePlayersError& error) {
+                _exit(error.file == save && error.owner == "root" && error.why == NotThePlayersError::Why::AnotherOwner
+                          ? 0
+                          : 3);
+            }
+            _exit(1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
+    chown(folder.Path().c_str(), 0, 0);
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 9);
+}
+
+// A save of the player's own that they made unreadable is theirs to mend, and no reason to start over. Root reads every
+// file, so under root the player is nobody.
+TEST_F(PreferencesTest, ASaveOfThePlayersOwnThatCannotBeReadIsRefusedAndKept) {
+    Preferences(folder.Path()).SetInt("coins", 9);
+    const fs::path save = folder.Path() / "preferences.db";
+    const bool root = geteuid() == 0;
+    if (root) {
+        chown(folder.Path().c_str(), 65534, 65534);
+        chown(save.c_str(), 65534, 65534);
+    }
+    chmod(save.c_str(), 0);
+    EXPECT_EXIT(
+        {
+            if (root && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(2);
+            try {
+                Preferences prefs(folder.Path());
+            } catch (const NotThePlayersError& error) {
+                _exit(error.file == save && error.why == NotThePlayersError::Why::Unreadable ? 0 : 3);
+            }
+            _exit(1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
+    chmod(save.c_str(), 0600);
+    chown(folder.Path().c_str(), geteuid(), getegid());
+    chown(save.c_str(), geteuid(), getegid());
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 9);
+}
+
+// The game's own folder is made the owner's alone however it was made; a folder that the player named keeps its mode.
+TEST_F(PreferencesTest, TheGamesOwnFolderIsMadeTheOwnersAlone) {
+    for (const bool own : {true, false}) {
+        const fs::path data = folder.Path() / (own ? "own" : "named");
+        fs::create_directory(data);
+        chmod(data.c_str(), 0755);
+        Preferences(data, own).SetInt("coins", 1);
+        EXPECT_EQ(fs::status(data).permissions() & fs::perms::all,
+                  own ? fs::perms::owner_all
+                      : fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+    }
+}
+
+// As `chattr +i` or a failing disk does while the game runs: every write fails, as on a full disk, and what was
+// stored before stays. The game used to die of a bus error in the map of a file that SQLite kept beside the database.
+TEST_F(PreferencesTest, FilesThatStopTakingWritesMidRunFailTheWritesAndKeepTheSave) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may make a file immutable";
+    Preferences(folder.Path()).SetInt("coins", 9);
+    const auto immutable = [&](bool on) {
+        for (const auto& entry : fs::directory_iterator(folder.Path())) SetImmutable(entry.path(), on);
+        SetImmutable(folder.Path(), on);
+    };
+    EXPECT_EXIT(
+        {
+            Preferences prefs(folder.Path());
+            prefs.SetInt("coins", 10);
+            immutable(true);
+            for (int save = 0; save < 3; ++save) {
+                EXPECT_FALSE(prefs.Transaction([&] { prefs.SetInt("coins", 11 + save); }));
+                EXPECT_FALSE(prefs.SetInt("gems", save));
+            }
+            EXPECT_FALSE(prefs.WasLockedOut());
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    immutable(false);
+    const Preferences prefs(folder.Path());
+    EXPECT_EQ(prefs.GetInt("coins"), 10);
+    EXPECT_FALSE(prefs.HasKey("gems"));
 }
 
 TEST_F(PreferencesTest, ADamagedDatabaseIsSetAside) {

@@ -149,7 +149,7 @@ TEST_F(OnlineSave, ALoginAnsweredOnAFullDiskStillLetsTheLocalSaveWin) {
     {
         const FullDisk full;
         TapAndWait("BtnLogin");
-        ASSERT_FALSE(Prefs().HasKey("Save_Data_bool")) << "the disk took the mark after all";
+        ASSERT_TRUE(Prefs().HasUnstored()) << "the disk took the mark after all";
         EXPECT_TRUE(Saves().OnlineSaveConsidered()) << "for the rest of the session";
     }
     ASSERT_TRUE(Saves().Save_locality_Data());
@@ -184,6 +184,25 @@ TEST_F(OnlineSave, TheButtonRestsForHalfAMinuteAndClaimsNoFailedUpload) {
     EXPECT_FALSE(play->Get<Button>("Btn_Save").Interactable());
     play->Wait(1.5f);
     EXPECT_TRUE(play->Get<Button>("Btn_Save").Interactable());
+}
+
+// The upload went through, but this device kept nothing: that is told as the failure it is, each time it is asked for,
+// and never as a success.
+TEST_F(OnlineSave, TheButtonClaimsNoSaveThatThisDeviceFailedToKeep) {
+    config["account_url"] = server.Url("/user");
+    server.Answer("Login", LoginReply(""));
+    server.Answer("SaveGameData", R"({"code":200})");
+    LogIn(R"("Battle_Time": 900)");
+    const FullDisk full;
+    EXPECT_FALSE(Saves().Save_locality_Data());
+    play->Wait(3);
+    for (int press = 0; press < 2; ++press) {
+        TapAndWait("Btn_Save");
+        EXPECT_EQ(server.Asked("SaveGameData").size(), press + 1u);
+        EXPECT_FALSE(play->Shows("存档上传云端成功"));
+        play->Expect("存档失败，请检查存储空间");
+        play->Wait(31);
+    }
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ void LocalDataMgr::KeepStored() {
 
 bool LocalDataMgr::Changed() {
     TakeBytes(looked_);
-    return looked_ != stored_ || !otherWrites_.empty() || !unreadable_.empty();
+    return looked_ != stored_ || !otherWrites_.empty() || !unreadable_.empty() || Prefs().HasUnstored();
 }
 
 bool LocalDataMgr::Store() {
@@ -219,7 +219,7 @@ void LocalDataMgr::Adopt(MarKetInfo online) {
 }
 
 void LocalDataMgr::Save_Data_bool() {
-    // On a disk that takes no writes the mark holds for the session and goes with the next save that is stored: a
-    // later login must never adopt the online save over what was played here.
-    if (!Prefs().SetInt(kOnlineSaveConsideredKey, 0)) WithNextSave(kOnlineSaveConsideredKey, 0);
+    // On a disk that takes no writes the mark holds for the session and goes with the next save that is stored, as
+    // every write does: a later login must never adopt the online save over what was played here.
+    Prefs().SetInt(kOnlineSaveConsideredKey, 0);
 }

@@ -50,7 +50,8 @@ public:
     // A save point for whatever no other one covers, as when the clock stands: once nothing has been stored for five
     // seconds of real time, saves if the records have changed. Cheap enough for every step.
     void KeepStored();
-    // Whether the records differ from what the last successful save stored, or the next save has more to write. It
+    // Whether the records differ from what the last successful save stored, or the next save has more to write, such as
+    // a setting whose own write failed. It
     // compares their values without writing them out, so it sees a change however it was made.
     bool Changed();
     // `otherWrites` is kept until a save succeeds, so it must own what it writes.
@@ -92,8 +93,9 @@ public:
     void MakerLoginCallBack(const std::string& reply);
     static void MakerActivityJump(const std::string& reply);
     void Login_CallBack(const std::string& reply);
-    // Sends the online save and writes the local one.
-    void SaveTotal(std::function<void(const std::string& reply)> callback);
+    // Sends the online save and writes the local one. `callback` has the upload's answer, if the local one was written.
+    // False when it was not.
+    bool SaveTotal(std::function<void(const std::string& reply)> callback);
 
 private:
     template <class Record>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@ enum class Fault {
     MissingFont,          // a font that the game takes from the system is not installed
     AnotherCopy,          // another copy of the game is using the data folder
     FolderTakesNoWrites,  // the data folder cannot be made or opened
+    NotThePlayers,        // the data folder or the save is another user's, others may write to it, or it can't be read
     Other,
 };
 
@@ -20,4 +22,23 @@ public:
         : std::runtime_error(message), fault(fault) {}
 
     Fault fault;
+};
+
+// The data folder or the save is not the player's alone, so the game uses none of it: another user could read the
+// userid in it or change the save under them, and a save that cannot be read is no reason to start a new game over it.
+class NotThePlayersError : public FatalError {
+public:
+    enum class Why { AnotherOwner, OthersMayWrite, Unreadable };
+
+    NotThePlayersError(const std::string& message, std::filesystem::path file, std::string owner, std::string player,
+                       Why why)
+        : FatalError(message, Fault::NotThePlayers),
+          file(std::move(file)),
+          owner(std::move(owner)),
+          player(std::move(player)),
+          why(why) {}
+
+    std::filesystem::path file;
+    std::string owner, player;  // user names, or their numbers where the system knows no name
+    Why why;
 };

@@ -3,10 +3,16 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/base/Errors.h"
 
 namespace fs = std::filesystem;
 
@@ -23,15 +29,45 @@ bool Look(const fs::path& file, struct stat& status) {
     return true;
 }
 
+std::string UserName(uid_t user) {
+    std::vector<char> room(4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(user, &entry, room.data(), room.size(), &found) == 0 && found) return found->pw_name;
+    return std::to_string(user);
+}
+
 }  // namespace
 
-void MakeFolder(const fs::path& folder) {
+void MakeFolder(const fs::path& folder, bool own) {
     fs::path made;
     for (const fs::path& part : fs::absolute(folder)) {
         made /= part;
         if (mkdir(made.c_str(), kFolderMode) != 0 && errno != EEXIST) {
             throw std::runtime_error("The data folder " + folder.string() + " cannot be made: " + std::strerror(errno));
         }
+    }
+    // Only a folder of the player's: another user's is refused, and never loosened or tightened for them.
+    struct stat status {};
+    if (own && stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid()) {
+        chmod(folder.c_str(), kFolderMode);
+    }
+}
+
+void RefuseStrangers(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return;
+    using Why = NotThePlayersError::Why;
+    const auto refuse = [&](Why why, std::string_view reason) {
+        throw NotThePlayersError(fmt::format("{} {}", path.string(), reason), path, UserName(status.st_uid),
+                                 UserName(geteuid()), why);
+    };
+    if (status.st_uid != geteuid()) refuse(Why::AnotherOwner, "belongs to " + UserName(status.st_uid));
+    if (S_ISDIR(status.st_mode) && (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        refuse(Why::OthersMayWrite, "may be written by other users");
+    }
+    if (access(path.c_str(), S_ISDIR(status.st_mode) ? R_OK | X_OK : R_OK) != 0) {
+        refuse(Why::Unreadable, fmt::format("cannot be read: {}", std::strerror(errno)));
     }
 }
 

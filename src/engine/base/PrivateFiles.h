@@ -7,8 +7,14 @@
 namespace PrivateFiles {
 
 // Makes the folder and whatever is missing above it, each readable by its owner alone. A folder that exists keeps its
-// mode, for the player may have named one that holds more than the game. Throws std::runtime_error with the reason.
-void MakeFolder(const std::filesystem::path& folder);
+// mode, for the player may have named one that holds more than the game, unless it is `own`, the game's own folder,
+// which is made the owner's alone whatever mode it was made with. Throws std::runtime_error with the reason.
+void MakeFolder(const std::filesystem::path& folder, bool own = false);
+
+// Throws NotThePlayersError unless what lies at `path`, through a link, is the player's: owned by this user and
+// readable by them, and for a folder, writable by nobody else. Nothing there is no fault. Root is held to it too, for
+// a file of another user's that root writes stays theirs.
+void RefuseStrangers(const std::filesystem::path& path);
 
 // Something other than a regular file lies there: a pipe, a folder, a device, or a link that loops, leads nowhere or
 // leads to one of those. A link to a regular file is that file, for a player may keep their files where they like.

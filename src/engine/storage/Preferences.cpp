@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include <fcntl.h>
@@ -28,6 +29,8 @@ constexpr const char* kReplace = "INSERT OR REPLACE INTO preferences(key, value)
 
 // The files that SQLite keeps beside the database.
 constexpr std::array kCompanions = {"-wal", "-shm", "-journal"};
+// Those that it writes.
+constexpr std::array kWritten = {"-wal", "-journal"};
 
 fs::path Companion(const fs::path& file, const char* suffix) {
     return file.string() + suffix;
@@ -42,6 +45,11 @@ bool IsLock(const DatabaseError& error) {
 
 std::unique_ptr<Database> OpenForWriting(const fs::path& file) {
     auto database = std::make_unique<Database>(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Before the first read: the log's index is then kept in memory, not in a file beside the database that SQLite
+    // maps. A file that stops taking writes, or a failing disk, faults a map with a signal that ends the program, and
+    // fails a write with an error that the game tells and tries again. The lock is held until the game ends, so another
+    // program cannot change the save under it; one that held it first keeps this open for reading (Writable).
+    database->Run("PRAGMA locking_mode = EXCLUSIVE");
     if (database->ReadOnly()) throw DatabaseError(SQLITE_READONLY, "it may not be written");
     if (database->Run("PRAGMA quick_check") != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
     // A commit then appends to a log without waiting for the disk, and a kill or a power cut still cannot tear it.
@@ -70,22 +78,24 @@ std::unique_ptr<Database> NothingStored() {
 constexpr std::array kReadModes = {"?mode=ro", "?immutable=1"};
 
 // On a disk that takes no writes the player still gets their save, and every write fails.
-std::unique_ptr<Database> OpenForReading(const fs::path& file, std::span<const char* const> modes = kReadModes) {
+// `logged` is false when it is opened again after a failure that was logged already.
+std::unique_ptr<Database> OpenForReading(const fs::path& file, std::span<const char* const> modes = kReadModes,
+                                         bool logged = true) {
     for (const char* mode : modes) {
         try {
             auto database = std::make_unique<Database>(FileUri(file) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
             database->Run(kSelect, {""});
             return database;
         } catch (const DatabaseError& error) {
-            Log::Warning("{} cannot be read: {}", file.string(), error.what());
+            if (logged) Log::Warning("{} cannot be read: {}", file.string(), error.what());
         }
     }
     return NothingStored();
 }
 
-// A full disk or a read-only folder is no reason to touch a sound file.
-bool BlamesTheFile(const DatabaseError& error, const fs::path& file) {
-    if (error.code == SQLITE_CANTOPEN) return access(file.c_str(), R_OK) != 0;
+// A full disk or a read-only folder is no reason to touch a sound file, and a file that may not be read was refused
+// before it was opened.
+bool BlamesTheFile(const DatabaseError& error) {
     return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB || error.code == SQLITE_ERROR;
 }
 
@@ -119,12 +129,13 @@ void TightenSetAside(const fs::path& file) {
 // The system lets go of the lock when the process ends, however it ends.
 class Preferences::FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) {
+    FolderLock(const fs::path& folder, bool own) {
         try {
-            PrivateFiles::MakeFolder(folder);
+            PrivateFiles::MakeFolder(folder, own);
         } catch (const std::runtime_error& error) {
             throw FatalError(error.what(), Fault::FolderTakesNoWrites);
         }
+        PrivateFiles::RefuseStrangers(folder);
         descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor_ < 0) {
             throw FatalError(
@@ -145,8 +156,14 @@ private:
     int descriptor_;
 };
 
-Preferences::Preferences(const fs::path& dataDir)
-    : lock_(std::make_unique<FolderLock>(dataDir)), file_(fs::absolute(dataDir) / "preferences.db") {
+Preferences::Preferences(const fs::path& dataDir, bool ownFolder)
+    : lock_(std::make_unique<FolderLock>(dataDir, ownFolder)), file_(fs::absolute(dataDir) / "preferences.db") {
+    // A link may lead the save into a folder of its own. Nothing is set aside or made before these are the player's;
+    // what is no file at all is set aside as damaged.
+    if (!PrivateFiles::IsOdd(file_)) {
+        PrivateFiles::RefuseStrangers(Stored());
+        PrivateFiles::RefuseStrangers(Stored().parent_path());
+    }
     TightenSetAside(file_);
     database_ = Open();
 }
@@ -166,7 +183,7 @@ std::unique_ptr<Database> Preferences::Open() {
         return database;
     } catch (const DatabaseError& error) {
         Log::Warning("{} cannot be opened: {}", file_.string(), error.what());
-        if (wasSetAside_ || !BlamesTheFile(error, file_) || !SetAside(file_, true)) return OpenForReading(file_);
+        if (wasSetAside_ || !BlamesTheFile(error) || !SetAside(file_, true)) return OpenForReading(file_);
     }
     wasSetAside_ = true;
     return Open();
@@ -193,13 +210,17 @@ bool Preferences::ClearTheWay() {
 bool Preferences::Writable() {
     if (writable_) return true;
     if (IsReadOnly() || !ClearTheWay()) return false;
+    // The connection for reading shares the database's lock, and the writer wants it whole.
+    database_.reset();
     try {
         database_ = OpenForWriting(file_);
         writable_ = true;
         Log::Info("{} can be opened for writing again", file_.string());
     } catch (const DatabaseError& error) {
-        if (failedWrites_ == 0) Log::Warning("{} still cannot be opened for writing: {}", file_.string(), error.what());
+        const bool firstFailure = failedWrites_ == 0;
+        if (firstFailure) Log::Warning("{} still cannot be opened for writing: {}", file_.string(), error.what());
         openLockedOut_ = IsLock(error);
+        database_ = OpenForReading(file_, kReadModes, firstFailure);
     }
     return writable_;
 }
@@ -219,15 +240,30 @@ fs::path Preferences::ReadOnlyFolder() const {
     for (const fs::path& folder : {file_.parent_path(), stored.parent_path()}) {
         if (access(folder.c_str(), W_OK) != 0) return folder;
     }
-    // SQLite writes the files beside the database whenever it writes the database, and another user's stay theirs.
+    // SQLite writes its log beside the database whenever it writes the database, and another user's stays theirs. The
+    // index that older versions kept beside it is not used.
     const auto unwritable = [](const fs::path& file) { return access(file.c_str(), W_OK) != 0 && errno != ENOENT; };
-    const bool filesTakeNone = unwritable(stored) || std::ranges::any_of(kCompanions, [&](const char* suffix) {
+    const bool filesTakeNone = unwritable(stored) || std::ranges::any_of(kWritten, [&](const char* suffix) {
                                    return unwritable(Companion(stored, suffix));
                                });
     return filesTakeNone ? stored.parent_path() : fs::path();
 }
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {
+    // A transaction that began has written them first.
+    const bool written = inTransaction_ && !transactionFailed_;
+    if (const auto held = unstored_.find(key); held != unstored_.end() && !written) {
+        if (!held->second) return std::nullopt;
+        return std::visit(
+            [](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                    return value;
+                } else {
+                    return fmt::format("{}", value);
+                }
+            },
+            *held->second);
+    }
     return database_->Run(kSelect, {key});
 }
 
@@ -248,19 +284,36 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 bool Preferences::SetInt(std::string_view key, int value) {
-    return Write([&] { database_->Run(kReplace, {key, value}); });
+    return Put(key, value);
 }
 
 bool Preferences::SetFloat(std::string_view key, float value) {
-    return Write([&] { database_->Run(kReplace, {key, Widen(value)}); });
+    return Put(key, Widen(value));
 }
 
 bool Preferences::SetString(std::string_view key, std::string_view value) {
-    return Write([&] { database_->Run(kReplace, {key, value}); });
+    return Put(key, std::string(value));
 }
 
 bool Preferences::DeleteKey(std::string_view key) {
-    return Write([&] { database_->Run("DELETE FROM preferences WHERE key = ?", {key}); });
+    return Put(key, std::nullopt);
+}
+
+bool Preferences::Put(std::string_view key, std::optional<Value> value) {
+    const bool written = Write([&] { Store(key, value); });
+    // A transaction that fails is tried again whole by whoever made it.
+    if (inTransaction_) return written;
+    if (written) {
+        if (const auto held = unstored_.find(key); held != unstored_.end()) unstored_.erase(held);
+    } else {
+        unstored_.insert_or_assign(std::string(key), std::move(value));
+    }
+    return written;
+}
+
+void Preferences::Store(std::string_view key, const std::optional<Value>& value) {
+    if (!value) return void(database_->Run("DELETE FROM preferences WHERE key = ?", {key}));
+    std::visit([&](const auto& stored) { database_->Run(kReplace, {key, stored}); }, *value);
 }
 
 bool Preferences::Write(const std::function<void()>& statement) {
@@ -299,17 +352,24 @@ bool Preferences::Transaction(const std::function<void()>& writes) {
     inTransaction_ = true;
     Write([this] { database_->Run("BEGIN IMMEDIATE"); });
     try {
+        for (const auto& [key, value] : unstored_) Write([&] { Store(key, value); });
         writes();
     } catch (const DatabaseError& error) {
-        // A read fails on a bad disk as a write does, and is no more reason to give up on the next save.
+        // A read fails on a bad disk as a write does, and is no more reason to give up on the next save. The connection
+        // may hold what it read wrong, so the next write opens the database afresh.
         Log::Warning("The preferences could not be read: {}", error.what());
-        return end(false);
+        end(false);
+        writable_ = false;
+        return false;
     } catch (...) {
         end(false);
         throw;
     }
     const bool committed = end(Write([this] { database_->Run("COMMIT"); }));
-    if (committed) EndFailures();
+    if (committed) {
+        unstored_.clear();
+        EndFailures();
+    }
     return committed;
 }
 

@@ -2,21 +2,26 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 class Database;
 
 // Persistent keys and values, in `preferences.db` of the data folder. A write that fails leaves the stored state as it
 // was and returns false; the first of a run of failures is logged, and the write that ends the run. A database that
 // could be opened for reading alone is opened again for writing at each later write, so that saving goes on once the
-// disk has room again.
+// disk has room again. A write outside a transaction that fails is kept, read back as written, and stored with the
+// next transaction, so that no value waits for the player to set it again.
 class Preferences {
 public:
-    // Throws FatalError when another copy of the game is using the folder, or there is no folder to be had.
-    explicit Preferences(const std::filesystem::path& dataDir);
+    // Throws FatalError when another copy of the game is using the folder, or there is no folder to be had, and
+    // NotThePlayersError when the folder or the save is another user's, others may write to the folder, or the save
+    // cannot be read. `ownFolder` is the game's own folder, which is made the owner's alone even if it was there.
+    explicit Preferences(const std::filesystem::path& dataDir, bool ownFolder = false);
     ~Preferences();
 
     bool HasKey(std::string_view key) const;
@@ -29,8 +34,11 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
 
-    // Everything that `writes` sets or deletes is stored together or not at all. An inner transaction joins the outer.
+    // Everything that `writes` sets or deletes is stored together or not at all, with the writes that failed outside
+    // one. An inner transaction joins the outer.
     bool Transaction(const std::function<void()>& writes);
+    // Writes outside a transaction failed, and wait for the next one.
+    bool HasUnstored() const { return !unstored_.empty(); }
 
     // The database could not be opened, or was no regular file nor a link to one, so it was renamed and an empty one
     // took its place.
@@ -54,6 +62,10 @@ private:
     bool Writable();
     std::optional<std::string> Find(std::string_view key) const;
     bool Write(const std::function<void()>& statement);
+    using Value = std::variant<int, double, std::string>;
+    // Sets the key, or deletes it when there is no value.
+    bool Put(std::string_view key, std::optional<Value> value);
+    void Store(std::string_view key, const std::optional<Value>& value);
     // A write went through: logs the end of a run of failures.
     void EndFailures();
 
@@ -64,4 +76,6 @@ private:
          lockedOut_ = false, openLockedOut_ = false;
     // The writes that failed since the last one that did not.
     int failedWrites_ = 0;
+    // What the writes outside a transaction that failed set or deleted, by key.
+    std::map<std::string, std::optional<Value>, std::less<>> unstored_;
 };

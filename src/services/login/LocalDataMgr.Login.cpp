@@ -108,7 +108,14 @@ void LocalDataMgr::Login_CallBack(const std::string& reply) {
     if (!considered) ActivateManager::AskAgainForPending();
 }
 
-void LocalDataMgr::SaveTotal(std::function<void(const std::string&)> callback) {
-    NetManager::Instance->SaveGameDate(std::move(callback));
-    Save_locality_Data();
+bool LocalDataMgr::SaveTotal(std::function<void(const std::string&)> callback) {
+    // The player asked for it, so a failure is told even amid a spell of failures that was told already, and the
+    // upload's answer is no word of success for a save that this device did not keep.
+    const bool wasFailing = failing_;
+    const bool stored = Save_locality_Data();
+    if (!stored && wasFailing) SaveFailed.Fire();
+    NetManager::Instance->SaveGameDate([stored, callback = std::move(callback)](const std::string& reply) {
+        if (stored && callback) callback(reply);
+    });
+    return stored;
 }

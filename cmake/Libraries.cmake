@@ -11,7 +11,7 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_library(CSV_LIBRARY csv REQUIRED)
-pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libunibreak theoradec ogg)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libunibreak theoradec ogg x11)
 pkg_check_modules(microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 
 add_library(common_libraries INTERFACE)

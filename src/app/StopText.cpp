@@ -28,12 +28,19 @@ std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
 
 }  // namespace
 
+StopNotice StopNoticeOf(const std::exception& error, const std::filesystem::path& dataDir,
+                        const std::filesystem::path& log) {
+    const auto* fatal = dynamic_cast<const FatalError*>(&error);
+    StopNotice notice{.title = "最后的货架：出错了",
+                      .heading = "最后的货架无法继续运行",
+                      .words = PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir),
+                      .detail = "开发者信息：" + Log::OneLine(error.what()),
+                      .button = "确定"};
+    if (!log.empty()) notice.detail += fmt::format("\n这条消息也记在 {}。", Log::OneLine(log.string()));
+    return notice;
+}
+
 std::string StopText(const std::exception& error, const std::filesystem::path& dataDir,
                      const std::filesystem::path& log) {
-    const auto* fatal = dynamic_cast<const FatalError*>(&error);
-    std::string text =
-        fmt::format("最后的货架无法继续运行。\n\n{}\n\n开发者信息：{}",
-                    PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir), Log::OneLine(error.what()));
-    if (!log.empty()) text += fmt::format("\n\n这条消息也记在 {}。", Log::OneLine(log.string()));
-    return text;
+    return StopNoticeOf(error, dataDir, log).Whole();
 }

@@ -18,7 +18,8 @@ struct GlyphBitmap {
 // Measures and rasterises characters. The heading face borrows those it lacks from the bold one.
 class Fonts {
 public:
-    Fonts();
+    // Throws FatalError when a face is missing. Without the heading face, headings are set in the bold one.
+    explicit Fonts(bool withHeading = true);
     ~Fonts();
 
     bool Has(char32_t character) const;

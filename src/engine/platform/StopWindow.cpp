@@ -135,10 +135,10 @@ public:
         for (SDL_Event event; SDL_WaitEvent(&event);) {
             if (event.type == SDL_QUIT) return;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return;
-            if (event.type == SDL_KEYDOWN) {
-                const SDL_Keycode key = event.key.keysym.sym;
-                if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE) return;
-            }
+            // A key closes it as it is let go, and only after it was pressed here: the release of the Enter that
+            // started the game in a terminal must not close the window before it is read.
+            if (event.type == SDL_KEYDOWN && Closes(event.key.keysym.sym)) key_ = event.key.keysym.sym;
+            if (event.type == SDL_KEYUP && event.key.keysym.sym == key_) return;
             if (event.type == SDL_MOUSEMOTION) Point(button_.Holds(event.motion.x, event.motion.y), pressed_);
             if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
                 Point(button_.Holds(event.button.x, event.button.y), button_.Holds(event.button.x, event.button.y));
@@ -156,6 +156,10 @@ public:
     }
 
 private:
+    static bool Closes(SDL_Keycode key) {
+        return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+    }
+
     void Point(bool hovered, bool pressed) {
         if (hovered == hovered_ && pressed == pressed_) return;
         hovered_ = hovered;
@@ -215,6 +219,7 @@ private:
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
     bool hovered_ = false, pressed_ = false;
+    SDL_Keycode key_ = SDLK_UNKNOWN;
 };
 
 // The game's fonts; without its heading face, the rest of them.

@@ -3,6 +3,8 @@
 # says why. On a display of its own that has none of the X server's core fonts but those built into it, as on a machine
 # without any font packages for X: whatever the window says must be drawn with the game's own fonts.
 set -euo pipefail
+# The windows are found by their Chinese titles, which the X tools print only in a UTF-8 locale; this one is built in.
+export LC_ALL=C.UTF-8
 if [[ -z ${WINDOW_TEST_DISPLAY:-} ]]; then
     exec env WINDOW_TEST_DISPLAY=1 xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -fp built-ins' \
         "$0" "$@"

@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
 namespace {
+
+// The window shows the start of a longer message, as one that quotes a whole table cell, so that its button stays on
+// the screen; the terminal and the log keep it whole.
+constexpr size_t kLongestDetail = 400;
 
 std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
     switch (fault) {
@@ -31,10 +36,12 @@ std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
 StopNotice StopNoticeOf(const std::exception& error, const std::filesystem::path& dataDir,
                         const std::filesystem::path& log) {
     const auto* fatal = dynamic_cast<const FatalError*>(&error);
+    std::string detail = Log::OneLine(error.what());
+    if (CharacterCount(detail) > kLongestDetail) detail = FirstCharacters(detail, kLongestDetail) + "…";
     StopNotice notice{.title = "最后的货架：出错了",
                       .heading = "最后的货架无法继续运行",
                       .words = PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir),
-                      .detail = "开发者信息：" + Log::OneLine(error.what()),
+                      .detail = "开发者信息：" + detail,
                       .button = "确定"};
     if (!log.empty()) notice.detail += fmt::format("\n这条消息也记在 {}。", Log::OneLine(log.string()));
     return notice;

@@ -234,9 +234,9 @@ void ShowFatalError(const StopNotice& notice) {
     };
     // Nothing of the game's window may be shared with the child, which opens a display of its own.
     SDL_Quit();
-    // SDL shows its box from a child process of its own, and a window of ours would stay on the screen as well, if
-    // this process were ended while it waits. So it is shown from a child of ours in a process group of its own, which
-    // the system tells when this process ends, however it ends, and which then takes SDL's child with it.
+    // Neither window may stay on the screen if this process is ended while it waits, and SDL shows its box from a
+    // child process of its own. So either is shown from a child of ours in a process group of its own, which the
+    // system tells when this process ends, however it ends, and which then takes SDL's child with it.
     HandleEndingSignals(SIG_DFL);
     const pid_t parent = getpid();
     const pid_t box = fork();

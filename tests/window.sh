@@ -20,7 +20,7 @@ colours() {
 import struct, sys
 data = sys.stdin.buffer.read()
 header = struct.unpack(">25I", data[:100])
-size, width, height, order, bits, line, entries = (header[i] for i in (0, 4, 5, 7, 11, 12, 19))
+size, width, height, bits, line, entries = (header[i] for i in (0, 4, 5, 11, 12, 19))
 pixels, step = data[size + 12 * entries:], bits // 8
 print(len({pixels[y * line + x * step:y * line + x * step + step] for y in range(height) for x in range(width)}))'
 }
@@ -103,8 +103,12 @@ xdotool windowminimize --sync "$window"
 SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>/dev/null &
 game=$!
 box_shown
+for _ in $(seq 10); do
+    xwininfo -id "$window" | grep -q "Map State: IsViewable" && break
+    sleep 0.5
+done
 xwininfo -id "$window" | grep -q "Map State: IsViewable" || fail "a second copy left the open one minimised"
-# Its button closes it, as the player would.
+# Its button closes it, as the player would: its middle lies 64 pixels above the window's bottom edge.
 read -r width height <<<"$(xwininfo -id "$box" | sed -nE 's/^ *(Width|Height): ([0-9]+)/\2/p' | tr '\n' ' ')"
 for _ in $(seq 10); do
     xdotool mousemove --window "$box" $((width / 2)) $((height - 64)) click 1 2>/dev/null || true

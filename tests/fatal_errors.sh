@@ -7,21 +7,25 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail() { echo "fatal error test: $*" >&2; exit 1; }
 
-stops() {  # WHAT [VARIABLE=VALUE...]: the game must stop and say WHAT on stderr and in game.log
-    local what=$1
-    shift
+# WHAT WORDS [VARIABLE=VALUE...]: the game must stop and say WHAT on stderr and in game.log, and above it the player's
+# WORDS, as its window says them.
+stops() {
+    local what=$1 words="最后的货架无法继续运行。$2"
+    shift 2
     if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" SDL_AUDIODRIVER=none timeout 60 \
         "$game" --data-dir "$data" 2>"$data/stderr"; then
         fail "the game went on instead of stopping: $what"
     fi
-    grep -q "^last-aisle: $what" "$data/stderr" || fail "stderr says: $(cat "$data/stderr")"
-    grep -q " E The game stops: $what" "$data/game.log" || fail "game.log says: $(cat "$data/game.log")"
+    grep -A1 "^last-aisle: $words" "$data/stderr" | grep -q "^last-aisle: $what" ||
+        fail "stderr says: $(cat "$data/stderr")"
+    grep -A1 " E $words" "$data/game.log" | grep -q " E The game stops: $what" ||
+        fail "game.log says: $(cat "$data/game.log")"
 }
 
-stops "there is no display"
+stops "there is no display" "游戏遇到了一个无法继续的问题。"
 
 # This shell stands for the copy that is running.
 exec {running}<"$data"
 flock -n "$running"
-stops "Another copy of the game" SDL_VIDEODRIVER=offscreen
+stops "Another copy of the game" "游戏已经打开了。同一个存档文件夹一次只能由一个游戏使用" SDL_VIDEODRIVER=offscreen
 echo "fatal error test: both stops were logged"

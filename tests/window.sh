@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
-# Starts the real game in a window and clicks into it at two window sizes. Needs a display (.ci/run gives it Xvfb).
+# Starts the real game in a window and clicks into it at two window sizes, then stops it and looks at the window that
+# says why. On a display of its own that has none of the X server's core fonts but those built into it, as on a machine
+# without any font packages for X: whatever the window says must be drawn with the game's own fonts.
 set -euo pipefail
+# The windows are found by their Chinese titles, which the X tools print only in a UTF-8 locale; this one is built in.
+export LC_ALL=C.UTF-8
+if [[ -z ${WINDOW_TEST_DISPLAY:-} ]]; then
+    exec env WINDOW_TEST_DISPLAY=1 xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -fp built-ins' \
+        "$0" "$@"
+fi
 bin=${1:-build/release/bin}
 data=$(mktemp -d)
-trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "${game:-}" "${first:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 fail() { echo "window test: $*" >&2; exit 1; }
+
+# How many colours a window shows. Anti-aliased text and shapes give hundreds; the core fonts' text, a handful.
+colours() {
+    xwd -silent -id "$1" | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+header = struct.unpack(">25I", data[:100])
+size, width, height, bits, line, entries = (header[i] for i in (0, 4, 5, 11, 12, 19))
+pixels, step = data[size + 12 * entries:], bits // 8
+print(len({pixels[y * line + x * step:y * line + x * step + step] for y in range(height) for x in range(width)}))'
+}
 
 # The game logs every press of the records button, so the log tells whether a click landed on it.
 centre=$(echo controls | "$bin/playtest" script - --no-sdk | sed -E 's/.*\/Btn_Stats","x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/')
@@ -41,29 +60,69 @@ box_shown() {
     done
     fail "no window said that the game stopped"
 }
+box_gone() {
+    for _ in $(seq 20); do
+        xwininfo -root -tree | grep -q '"最后的货架：出错了"' || return 0
+        sleep 0.5
+    done
+    return 1
+}
 # The window goes with the game that showed it, as when a session ends.
 SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>"$data/stderr" &
 game=$!
 box_shown
+sleep 1
+shown=$(colours "$box")
+((shown >= 500)) || fail "the window that said why the game stopped was not drawn in the game's fonts: $shown colours"
 kill -TERM "$game"
 wait "$game" || true
-for _ in $(seq 20); do
-    xwininfo -root -tree | grep -q '"最后的货架：出错了"' || break
-    sleep 0.5
-done
-xwininfo -root -tree | grep -q '"最后的货架：出错了"' && fail "the window that said why the game stopped outlived the game"
+box_gone || fail "the window that said why the game stopped outlived the game"
 
 SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>"$data/stderr" &
 game=$!
 box_shown
 grep -q "E The game stops: Another copy" "$data/game.log" || fail "the log does not say why the game stopped"
-xdotool key --window "$box" Return 2>/dev/null
-for _ in $(seq 20); do kill -0 "$game" 2>/dev/null && sleep 0.5; done
+xdotool key --window "$box" Return 2>/dev/null || true
+for _ in $(seq 20); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.5
+done
 kill -0 "$game" 2>/dev/null && fail "the window that said why the game stopped did not close"
 if wait "$game"; then fail "a second copy of the game went on"; fi
 exec {running}<&-
 
+# A second copy brings the one that is open to the front, even from the taskbar, and leaves it be. That takes a window
+# manager, as every desktop has.
+openbox --config-file /dev/null >/dev/null 2>&1 &
+manager=$!
+SDL_AUDIODRIVER=none "$bin/last-aisle" --no-sdk --data-dir "$data" 2>"$data/stderr" &
+first=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$first" | head -n 1)
+sleep 1
+xdotool windowminimize --sync "$window"
+SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>/dev/null &
+game=$!
+box_shown
+for _ in $(seq 10); do
+    xwininfo -id "$window" | grep -q "Map State: IsViewable" && break
+    sleep 0.5
+done
+xwininfo -id "$window" | grep -q "Map State: IsViewable" || fail "a second copy left the open one minimised"
+# Its button closes it, as the player would: its middle lies 64 pixels above the window's bottom edge.
+read -r width height <<<"$(xwininfo -id "$box" | sed -nE 's/^ *(Width|Height): ([0-9]+)/\2/p' | tr '\n' ' ')"
+for _ in $(seq 10); do
+    xdotool mousemove --window "$box" $((width / 2)) $((height - 64)) click 1 2>/dev/null || true
+    box_gone && break
+done
+box_gone || fail "the button of the window that said why the game stopped did not close it"
+if wait "$game"; then fail "a second copy of the game went on"; fi
+kill -0 "$first" 2>/dev/null || fail "the copy that was open ended when a second one stopped"
+kill -TERM "$first"
+wait "$first" || fail "the copy that was open did not quit cleanly after a second one stopped"
+[[ ! -s $data/stderr ]] || fail "the copy that was open was not quiet: $(cat "$data/stderr")"
+kill "$manager"
+
 if message=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin/last-aisle" --data-dir "$data" 2>&1) || [[ $message != *display* ]]; then
     fail "without a display it should stop and say so, but said: $message"
 fi
-echo "window test: clicks landed at both sizes, and a fault that stops the game was shown"
+echo "window test: clicks landed at both sizes; a fault that stops the game was shown, in $shown colours, and brought the open copy to the front"

@@ -3,7 +3,8 @@
 game_packages=(
     g++ cmake ninja-build ccache mold pkg-config librsvg2-bin ca-certificates fonts-noto-cjk fonts-smiley-sans
     fonts-noto-color-emoji libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libunibreak-dev
-    libutf8proc-dev libx11-dev libtheora-dev libogg-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libtsl-ordered-map-dev libcsv-dev libpugixml-dev
+    libutf8proc-dev libx11-dev libtheora-dev libogg-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev
+    libtsl-ordered-map-dev libcsv-dev libpugixml-dev
     libcurl4-openssl-dev libssl-dev libmicrohttpd-dev zlib1g-dev libbrotli-dev libfmt-dev libspdlog-dev libcli11-dev
     libglm-dev
 )

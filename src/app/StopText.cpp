@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -32,6 +33,10 @@ std::string NotThePlayers(const NotThePlayersError& error) {
         file, owner, file);
 }
 
+// The window shows the start of a longer message, as one that quotes a whole table cell, so that its button stays on
+// the screen; the terminal and the log keep it whole.
+constexpr size_t kLongestDetail = 400;
+
 std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
     switch (fault) {
         case Fault::GameFiles: return "游戏自带的文件缺失或损坏（比如数据表格），游戏无法开始。请重新安装游戏。";
@@ -54,14 +59,23 @@ std::string PlayersWords(Fault fault, const std::filesystem::path& dataDir) {
 
 }  // namespace
 
-std::string StopText(const std::exception& error, const std::filesystem::path& dataDir,
-                     const std::filesystem::path& log) {
+StopNotice StopNoticeOf(const std::exception& error, const std::filesystem::path& dataDir,
+                        const std::filesystem::path& log) {
     const auto* fatal = dynamic_cast<const FatalError*>(&error);
     const auto* refused = dynamic_cast<const NotThePlayersError*>(&error);
-    std::string text =
-        fmt::format("最后的货架无法继续运行。\n\n{}\n\n开发者信息：{}",
-                    refused ? NotThePlayers(*refused) : PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir),
-                    Log::OneLine(error.what()));
-    if (!log.empty()) text += fmt::format("\n\n这条消息也记在 {}。", Log::OneLine(log.string()));
-    return text;
+    std::string detail = Log::OneLine(error.what());
+    if (CharacterCount(detail) > kLongestDetail) detail = FirstCharacters(detail, kLongestDetail) + "…";
+    StopNotice notice{
+        .title = "最后的货架：出错了",
+        .heading = "最后的货架无法继续运行",
+        .words = refused ? NotThePlayers(*refused) : PlayersWords(fatal ? fatal->fault : Fault::Other, dataDir),
+        .detail = "开发者信息：" + detail,
+        .button = "确定"};
+    if (!log.empty()) notice.detail += fmt::format("\n这条消息也记在 {}。", Log::OneLine(log.string()));
+    return notice;
+}
+
+std::string StopText(const std::exception& error, const std::filesystem::path& dataDir,
+                     const std::filesystem::path& log) {
+    return StopNoticeOf(error, dataDir, log).Whole();
 }

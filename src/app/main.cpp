@@ -9,24 +9,31 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/storage/Preferences.h"
 
 namespace {
 
 // A player who started the game from a menu sees no terminal, so what stops it is also logged and shown in a window.
+// The terminal and the log say it in the window's words too, above the developer's line.
 void Stop(const std::filesystem::path& dataDir, const std::exception& error) {
-    fmt::print(stderr, "last-aisle: {}\n", error.what());
     std::filesystem::path log;
     std::error_code unknown;
     // A folder that is not the player's takes nothing of theirs, their log included.
     const auto* refused = dynamic_cast<const NotThePlayersError*>(&error);
     const bool theirs = !refused || !std::filesystem::is_directory(refused->file, unknown);
-    if (theirs && !dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) {
+    if (theirs && !dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) log = dataDir / "game.log";
+    const StopNotice notice = StopNoticeOf(error, dataDir, log);
+    fmt::print(stderr, "last-aisle: {}。{}\nlast-aisle: {}\n", notice.heading, notice.words, error.what());
+    if (!log.empty()) {
         Log::Open(dataDir);
+        Log::Error("{}。{}", notice.heading, notice.words);
         Log::Error("The game stops: {}", error.what());
         Log::Close();
-        log = dataDir / "game.log";
     }
-    ShowFatalError("最后的货架：出错了", StopText(error, dataDir, log));
+    // The player is asked to go back to the copy that is open, so it comes to the front, below the window that asks.
+    const auto* fatal = dynamic_cast<const FatalError*>(&error);
+    if (fatal && fatal->fault == Fault::AnotherCopy) RaiseWindowsOf(Preferences::FolderHolder(dataDir));
+    ShowFatalError(notice);
 }
 
 }  // namespace

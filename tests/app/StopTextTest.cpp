@@ -48,6 +48,12 @@ TEST(StopText, SaysWhatHappenedAndWhatToDoAboveTheDevelopersDetail) {
     EXPECT_THAT(unforeseen, HasSubstr("无法继续"));
     EXPECT_THAT(unforeseen, HasSubstr("bad_alloc"));
     EXPECT_THAT(unforeseen, testing::Not(HasSubstr("game.log")));
+
+    // A message that quotes a long cell is cut short, but never the place of the log that keeps it whole.
+    const std::string cell(5000, 'x');
+    const std::string cut = StopText(FatalError("Item.csv, line 3: \"" + cell + "\" is no number"), data, log);
+    EXPECT_LT(cut.size(), 1000u);
+    EXPECT_THAT(cut, HasSubstr("xxx…\n这条消息也记在 " + log.string()));
 }
 
 // A save or a folder that is not the player's alone is named with its owner, and so is what to do about it.

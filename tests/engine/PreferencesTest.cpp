@@ -550,10 +550,18 @@ TEST_F(PreferencesTest, ADamagedDatabaseIsSetAside) {
     }
 }
 
-TEST_F(PreferencesTest, ASecondCopyIsTurnedAway) {
-    const Preferences first(folder.Path());
-    EXPECT_THAT([&] { Preferences second(folder.Path()); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+TEST_F(PreferencesTest, ASecondCopyIsTurnedAwayAndToldWhichCopyIsOpen) {
+    EXPECT_EQ(Preferences::FolderHolder(folder.Path()), 0);
+    {
+        const Preferences first(folder.Path());
+        EXPECT_THAT([&] { Preferences second(folder.Path()); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+        EXPECT_EQ(Preferences::FolderHolder(folder.Path()), getpid());
+        // Only the lock on that very folder names its holder.
+        const TemporaryFolder other;
+        EXPECT_EQ(Preferences::FolderHolder(other.Path()), 0);
+    }
+    EXPECT_EQ(Preferences::FolderHolder(folder.Path()), 0);
 }
 
 }  // namespace

@@ -184,17 +184,17 @@ private:
     std::unordered_map<char32_t, float> advances_;
 };
 
-Fonts::Fonts()
+Fonts::Fonts(bool withHeading)
     : faces_{std::make_unique<Face>(BODY_FONT, kSimplifiedChineseFace, "fonts-noto-cjk"),
              std::make_unique<Face>(BOLD_FONT, kSimplifiedChineseFace, "fonts-noto-cjk"),
-             std::make_unique<Face>(HEADING_FONT, 0, "fonts-smiley-sans")},
+             withHeading ? std::make_unique<Face>(HEADING_FONT, 0, "fonts-smiley-sans") : nullptr},
       emoji_(ColourFace::Open(EMOJI_FONT)) {}
 
 Fonts::~Fonts() = default;
 
 Fonts::Face& Fonts::FaceFor(Typeface typeface, char32_t character) const {
-    Face& face = *faces_[static_cast<int>(typeface)];
-    return typeface != Typeface::Heading || face.Has(character) ? face : FaceFor(Typeface::Bold, character);
+    const auto& face = faces_[static_cast<int>(typeface)];
+    return face && (typeface != Typeface::Heading || face->Has(character)) ? *face : FaceFor(Typeface::Bold, character);
 }
 
 bool Fonts::Has(char32_t character) const {

@@ -23,7 +23,8 @@ struct GlyphBitmap {
 // colour where a colour emoji font is installed, each as one picture however many characters it is made of.
 class Fonts {
 public:
-    Fonts();
+    // Throws FatalError when a face is missing. Without the heading face, headings are set in the bold one.
+    explicit Fonts(bool withHeading = true);
     ~Fonts();
 
     // In the game's own faces, which every machine that runs the game has.

@@ -124,7 +124,10 @@ std::vector<StyledCharacter> ReadColourTags(std::string_view text, bool plain) {
 }
 
 TextBlock TextBlock::Set(std::string_view text, const TextStyle& style, float width) {
-    Fonts& fonts = Game::Current().Own<Fonts>();
+    return Set(text, style, width, Game::Current().Own<Fonts>());
+}
+
+TextBlock TextBlock::Set(std::string_view text, const TextStyle& style, float width, Fonts& fonts) {
     const std::vector<StyledCharacter> characters = ReadColourTags(text, style.plain);
     std::u32string codes;
     for (const auto& character : characters) codes += character.code;
@@ -172,13 +175,16 @@ TextBlock TextBlock::Set(std::string_view text, const TextStyle& style, float wi
 }
 
 Picture TextBlock::Paint(Colour colour, float pixelsPerPixel) const {
+    return Paint(colour, pixelsPerPixel, Game::Current().Own<Fonts>());
+}
+
+Picture TextBlock::Paint(Colour colour, float pixelsPerPixel, Fonts& fonts) const {
     const auto pixels = [pixelsPerPixel](float length) {
         return static_cast<int>(std::lround(length * pixelsPerPixel));
     };
     Picture picture{std::max(1, pixels(size.x + 2 * Margin())), std::max(1, pixels(size.y + 2 * Margin()))};
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
 
-    Fonts& fonts = Game::Current().Own<Fonts>();
     const auto stampAll = [&](int outline) {
         for (const auto& [character, pen, inColour] : glyphs) {
             // A picture in colour keeps its own colours, and has no outline.

@@ -8,6 +8,8 @@
 #include "engine/draw/Picture.h"
 #include "engine/draw/TextStyle.h"
 
+class Fonts;
+
 struct StyledCharacter {
     char32_t code;
     std::optional<Colour> colour;  // from a tag
@@ -24,13 +26,16 @@ struct TextBlock {
         std::u32string picture;  // the characters drawn as one in colour, from `character` on; empty for the others
     };
 
+    // In the game's fonts, or in `fonts` where there is no game, as when it has stopped.
     static TextBlock Set(std::string_view text, const TextStyle& style, float width);
+    static TextBlock Set(std::string_view text, const TextStyle& style, float width, Fonts& fonts);
 
     // Without the room between lines that lies above the first and below the last.
     float InkHeight() const { return size.y - style.fontSize * (style.lineHeight - 1); }
     // The room that Paint leaves on every side for outlines and slanted strokes.
     float Margin() const { return style.outline + style.fontSize / 4; }
     Picture Paint(Colour colour, float pixelsPerPixel) const;
+    Picture Paint(Colour colour, float pixelsPerPixel, Fonts& fonts) const;
 
     TextStyle style;
     std::vector<Glyph> glyphs;

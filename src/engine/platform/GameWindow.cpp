@@ -19,6 +19,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/StopWindow.h"
 #include "engine/platform/WindowPlace.h"
 #include "engine/platform/X11.h"
 #include "engine/scene/Clock.h"
@@ -291,13 +292,21 @@ void GameWindow::Run(Game& game) {
     }
 }
 
-void ShowFatalError(const std::string& title, const std::string& message) {
+void ShowFatalError(const StopNotice& notice) {
     if (!DisplayNamed()) return;
     const QuietStderr quiet;
-    const auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr); };
-    // SDL shows the box from a child process of its own, which would stay on the screen if this one were ended while
-    // it waits. So the box is shown from a child of ours in a process group of its own, which the system tells when
-    // this process ends, however it ends, and which then takes SDL's child with it.
+    // The game's own window reads right whatever fonts the display has. SDL's box draws with the display's core fonts,
+    // which may be none at all or lack Chinese: it stands in only when the game's fonts are what is missing.
+    const auto show = [&] {
+        if (!ShowStopWindow(notice)) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, notice.title.c_str(), notice.Whole().c_str(), nullptr);
+        }
+    };
+    // Nothing of the game's window may be shared with the child, which opens a display of its own.
+    SDL_Quit();
+    // Neither window may stay on the screen if this process is ended while it waits, and SDL shows its box from a
+    // child process of its own. So either is shown from a child of ours in a process group of its own, which the
+    // system tells when this process ends, however it ends, and which then takes SDL's child with it.
     HandleEndingSignals(SIG_DFL);
     const pid_t parent = getpid();
     const pid_t box = fork();

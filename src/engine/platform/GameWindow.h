@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/StopWindow.h"
+
 class Game;
 
 // The window on the player's display, and the loop that plays the game in it.
@@ -23,4 +25,8 @@ private:
 
 // Shows a fault that stops the game in a window of its own, for a player who started it from a menu and so sees no
 // terminal. Returns once it is closed, and at once where there is no display.
-void ShowFatalError(const std::string& title, const std::string& message);
+void ShowFatalError(const StopNotice& notice);
+
+// Asks the desktop to bring the windows of another process of the game to the front, as a taskbar does, and to restore
+// them if they were minimised. Only X11 lets one program ask that for another's window; elsewhere it does nothing.
+void RaiseWindowsOf(int process);

@@ -4,13 +4,17 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <span>
+#include <sstream>
 #include <type_traits>
 #include <utility>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "engine/base/Errors.h"
@@ -155,6 +159,26 @@ public:
 private:
     int descriptor_;
 };
+
+int Preferences::FolderHolder(const fs::path& dataDir) {
+    struct stat folder {};
+    if (stat(dataDir.c_str(), &folder) != 0) return 0;
+    // A line of the table reads "1: FLOCK  ADVISORY  WRITE 4242 08:01:131090 0 EOF", the device in hexadecimal; one
+    // that waits for the lock has "->" after its number.
+    const std::string device =
+        fmt::format("{:02x}:{:02x}:{}", major(folder.st_dev), minor(folder.st_dev), folder.st_ino);
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, advice, mode, lockedFile;
+        int holder = 0;
+        if (fields >> number >> kind >> advice >> mode >> holder >> lockedFile && kind == "FLOCK" &&
+            lockedFile == device) {
+            return holder;
+        }
+    }
+    return 0;
+}
 
 Preferences::Preferences(const fs::path& dataDir, bool ownFolder)
     : lock_(std::make_unique<FolderLock>(dataDir, ownFolder)), file_(fs::absolute(dataDir) / "preferences.db") {

@@ -24,6 +24,9 @@ public:
     explicit Preferences(const std::filesystem::path& dataDir, bool ownFolder = false);
     ~Preferences();
 
+    // The process of the copy that is using `dataDir`, as the system's table of locks names it; 0 when none is known.
+    static int FolderHolder(const std::filesystem::path& dataDir);
+
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;

@@ -13,7 +13,8 @@ namespace {
 
 // A player who started the game from a menu sees no terminal, so what stops it is also logged and shown in a window.
 void Stop(const std::filesystem::path& dataDir, const std::exception& error) {
-    fmt::print(stderr, "last-aisle: {}\n", error.what());
+    // As the log writes it: a reason may quote a table's cell or a folder's name, and a terminal obeys what they hold.
+    fmt::print(stderr, "last-aisle: {}\n", Log::OneLine(error.what()));
     std::filesystem::path log;
     std::error_code unknown;
     if (!dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) {

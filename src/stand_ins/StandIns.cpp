@@ -1,9 +1,11 @@
 #include "stand_ins/StandIns.h"
 
 #include "core/BuildSettings.h"
+#include "core/dialogs/Toasts.h"
 #include "engine/Game.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Desktop.h"
 
@@ -22,6 +24,9 @@ StandIns::StandIns(Game& game, BuildSettings& settings)
     : accounts_(game.DataDir() / kFolder, game.AssetDir() / kFolder, settings.stand_ins),
       maker_(game.DataDir() / kFolder, game.AssetDir() / kFolder, settings) {
     const std::filesystem::path folder = game.DataDir() / kFolder;
+    accounts_.TellWhenSetAside([&queue = game.MainThread()](const std::string& keptAs) {
+        queue.Post([keptAs] { ShowToast(fmt::format("账号数据损坏，已另存为 {}，从头开始", keptAs)); });
+    });
     // The agreement's documents are shipped with the game, and a link to one that the player copies must still open
     // once the game and its stand-ins are gone.
     if (settings.maker_resource_url.empty()) {

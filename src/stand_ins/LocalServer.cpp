@@ -24,6 +24,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "engine/base/PrivateFiles.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -112,13 +114,17 @@ int ListenInFolder(const std::filesystem::path& folder) {
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) return -1;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    try {
+        PrivateFiles::MakeFolder(folder);
+    } catch (const std::runtime_error&) {
+        return -1;
+    }
     struct stat found {};
     if (lstat(path.c_str(), &found) == 0 && S_ISSOCK(found.st_mode)) unlink(path.c_str());
     const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listening < 0) return -1;
-    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    // Connecting takes the right to write to it, which nobody but the player needs.
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || chmod(path.c_str(), 0600) != 0 ||
         listen(listening, SOMAXCONN) != 0) {
         close(listening);
         return -1;

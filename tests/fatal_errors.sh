@@ -28,4 +28,16 @@ stops "there is no display" "游戏遇到了一个无法继续的问题。"
 exec {running}<"$data"
 flock -n "$running"
 stops "Another copy of the game" "游戏已经打开了。同一个存档文件夹一次只能由一个游戏使用" SDL_VIDEODRIVER=offscreen
-echo "fatal error test: both stops were logged"
+
+# A reason that quotes a name is escaped on the terminal as in the log: an escape sequence there could clear the screen,
+# and an override could reorder the line.
+folder=$data/$'clear\e[2J\xe2\x80\xaeend'
+mkdir "$folder"
+exec {held}<"$folder"
+flock -n "$held"
+if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none timeout 60 "$game" --data-dir "$folder" 2>"$data/stderr"; then
+    fail "the game went on beside another copy"
+fi
+grep -qF 'clear\x1b[2J\u202eend' "$data/stderr" || fail "stderr says: $(cat -v "$data/stderr")"
+! grep -q -e $'\e' -e $'\xe2\x80\xae' "$data/stderr" || fail "the terminal was sent an escape or an override: $(cat -v "$data/stderr")"
+echo "fatal error test: both stops were logged, and the terminal was sent no control"

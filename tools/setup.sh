@@ -8,7 +8,7 @@ game_packages=(
     libcurl4-openssl-dev libssl-dev libmicrohttpd-dev zlib1g-dev libbrotli-dev libfmt-dev libspdlog-dev libcli11-dev
     libglm-dev
 )
-test_packages=(libgtest-dev libgmock-dev clang-format python3 python3-numpy vorbis-tools sqlite3)
+test_packages=(libgtest-dev libgmock-dev clang-format python3 python3-numpy vorbis-tools sqlite3 iproute2)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -23,7 +23,9 @@ void Stop(const std::filesystem::path& dataDir, const std::exception& error) {
     const bool theirs = !refused || !std::filesystem::is_directory(refused->file, unknown);
     if (theirs && !dataDir.empty() && std::filesystem::is_directory(dataDir, unknown)) log = dataDir / "game.log";
     const StopNotice notice = StopNoticeOf(error, dataDir, log);
-    fmt::print(stderr, "last-aisle: {}。{}\nlast-aisle: {}\n", notice.heading, notice.words, error.what());
+    // As the log writes it: a reason may quote a table's cell or a folder's name, and a terminal obeys what they hold.
+    fmt::print(stderr, "last-aisle: {}。{}\nlast-aisle: {}\n", notice.heading, notice.words,
+               Log::OneLine(error.what()));
     if (!log.empty()) {
         Log::Open(dataDir);
         Log::Error("{}。{}", notice.heading, notice.words);

@@ -20,7 +20,11 @@
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include "engine/base/PrivateFiles.h"
 
 namespace {
 
@@ -98,34 +102,66 @@ bool AnnouncesTooMuch(MHD_Connection* connection) {
     return failed == std::errc::result_out_of_range || (failed == std::errc{} && size > kLargestRequest);
 }
 
+std::filesystem::path SocketIn(const std::filesystem::path& folder) {
+    return folder / "server.sock";
+}
+
+// A listening socket in `folder`, which only the player may enter; -1 when there can be none. One left behind by an
+// earlier run is replaced, as no other copy of the game runs on the same data.
+int ListenInFolder(const std::filesystem::path& folder) {
+    const std::string path = SocketIn(folder).string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return -1;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    try {
+        PrivateFiles::MakeFolder(folder);
+    } catch (const std::runtime_error&) {
+        return -1;
+    }
+    struct stat found {};
+    if (lstat(path.c_str(), &found) == 0 && S_ISSOCK(found.st_mode)) unlink(path.c_str());
+    const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listening < 0) return -1;
+    // Connecting takes the right to write to it, which nobody but the player needs.
+    if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || chmod(path.c_str(), 0600) != 0 ||
+        listen(listening, SOMAXCONN) != 0) {
+        close(listening);
+        return -1;
+    }
+    return listening;
+}
+
 }  // namespace
 
 // The library reads and writes every connection from the one thread that runs it here; between its turns that thread
 // closes the connections whose time is up.
 class LocalServer::Server {
 public:
-    Server(std::function<Response(const Request&)> answer, size_t mostConnections) : answer_(std::move(answer)) {
+    Server(std::function<Response(const Request&)> answer, size_t mostConnections,
+           const std::filesystem::path& socketFolder)
+        : answer_(std::move(answer)) {
         cap_ = static_cast<size_t>(std::min<rlim_t>(mostConnections, DescriptorLimit() / 2));
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        daemon_ = MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Handle, this,                         //
-                                   MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address),               //
-                                   MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(cap_ + kBeingRefused),  //
-                                   MHD_OPTION_CONNECTION_TIMEOUT, kPatienceSeconds,                           //
-                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, kLargestHead,                          //
-                                   MHD_OPTION_LISTEN_BACKLOG_SIZE, static_cast<unsigned>(SOMAXCONN),          //
-                                   MHD_OPTION_NOTIFY_CONNECTION, &Notified, this,                             //
-                                   MHD_OPTION_URI_LOG_CALLBACK, &Began, this,                                 //
-                                   MHD_OPTION_END);
+        daemon_ = Start(MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address));
+        // Another program may hold every ephemeral port, and then no client here could connect to a port of ours
+        // either, since each connection needs one of its own. A socket in the game's private folder needs none.
+        if (daemon_ == nullptr && !socketFolder.empty()) {
+            const int listening = ListenInFolder(socketFolder);
+            if (listening >= 0) daemon_ = Start(MHD_OPTION_LISTEN_SOCKET, listening);
+            if (daemon_ == nullptr && listening >= 0) close(listening);
+            if (daemon_ != nullptr) socketPath_ = SocketIn(socketFolder);
+        }
         const MHD_DaemonInfo* bound =
             daemon_ == nullptr ? nullptr : MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);
-        if (bound == nullptr || wake_ < 0) {
+        if (daemon_ == nullptr || (bound == nullptr && socketPath_.empty()) || wake_ < 0) {
             if (daemon_ != nullptr) MHD_stop_daemon(daemon_);
             if (wake_ >= 0) close(wake_);
             throw std::runtime_error("no loopback port is free for the local services");
         }
-        port_ = bound->port;
+        port_ = bound == nullptr ? 0 : bound->port;
         loop_ = std::thread([this] { Run(); });
     }
 
@@ -136,14 +172,29 @@ public:
         loop_.join();
         MHD_stop_daemon(daemon_);
         close(wake_);
+        if (!socketPath_.empty()) unlink(socketPath_.c_str());
     }
 
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
     int Port() const { return port_; }
+    const std::string& SocketPath() const { return socketPath_; }
 
 private:
+    template <class Where>
+    MHD_Daemon* Start(MHD_OPTION how, Where where) {
+        return MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Handle, this,                         //
+                                how, where,                                                                //
+                                MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(cap_ + kBeingRefused),  //
+                                MHD_OPTION_CONNECTION_TIMEOUT, kPatienceSeconds,                           //
+                                MHD_OPTION_CONNECTION_MEMORY_LIMIT, kLargestHead,                          //
+                                MHD_OPTION_LISTEN_BACKLOG_SIZE, static_cast<unsigned>(SOMAXCONN),          //
+                                MHD_OPTION_NOTIFY_CONNECTION, &Notified, this,                             //
+                                MHD_OPTION_URI_LOG_CALLBACK, &Began, this,                                 //
+                                MHD_OPTION_END);
+    }
+
     // What the server keeps of a connection: one request, as it is read.
     struct Open {
         int socket = -1;
@@ -298,11 +349,18 @@ private:
     size_t cap_ = 0;
     MHD_Daemon* daemon_ = nullptr;
     int port_ = 0;
+    std::string socketPath_;
     std::thread loop_;
 };
 
-LocalServer::LocalServer(std::function<Response(const Request&)> answer, size_t mostConnections)
-    : server_(std::make_unique<Server>(std::move(answer), mostConnections)),
-      origin_("http://127.0.0.1:" + std::to_string(server_->Port())) {}
+LocalServer::LocalServer(std::function<Response(const Request&)> answer, size_t mostConnections,
+                         const std::filesystem::path& socketFolder)
+    : server_(std::make_unique<Server>(std::move(answer), mostConnections, socketFolder)),
+      origin_(server_->SocketPath().empty() ? "http://127.0.0.1:" + std::to_string(server_->Port())
+                                            : std::string(kSocketOrigin)) {}
+
+const std::string& LocalServer::SocketPath() const {
+    return server_->SocketPath();
+}
 
 LocalServer::~LocalServer() = default;

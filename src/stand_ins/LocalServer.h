@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // An HTTP server on a free loopback port. One thread waits on all its connections at once and answers one request at a
 // time; connections that stay silent, trickle or crowd in from elsewhere are cut or turned away before they can keep
@@ -24,12 +26,19 @@ public:
     };
 
     // Keeps at most `mostConnections` connections, or half the descriptors the process may open if that is fewer.
-    // Throws std::runtime_error when it cannot listen.
-    explicit LocalServer(std::function<Response(const Request&)> answer, size_t mostConnections = 4096);
+    // Listens on a loopback port; when none is free, on a socket in `socketFolder`, if one is named. Throws
+    // std::runtime_error when it cannot listen.
+    explicit LocalServer(std::function<Response(const Request&)> answer, size_t mostConnections = 4096,
+                         const std::filesystem::path& socketFolder = {});
     ~LocalServer();
 
-    // "http://127.0.0.1:PORT"
+    // "http://127.0.0.1:PORT", or kSocketOrigin when it listens on a socket.
     const std::string& Origin() const { return origin_; }
+    // Empty unless it listens on a socket; a client reaches the origin through it.
+    const std::string& SocketPath() const;
+
+    // A name that no lookup finds, so that a request that misses the socket goes nowhere.
+    static constexpr std::string_view kSocketOrigin = "http://stand-ins.invalid";
 
 private:
     class Server;

@@ -12,7 +12,7 @@ struct BuildSettings;
 // Serves every web service for which the settings name no URL, and writes its own address into them.
 class StandIns {
 public:
-    StandIns(const Game& game, BuildSettings& settings);
+    StandIns(Game& game, BuildSettings& settings);
 
 private:
     LocalServer::Response Answer(const LocalServer::Request& request);

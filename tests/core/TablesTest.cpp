@@ -31,6 +31,8 @@ TEST(TableFiles, ABadCellOrARepeatedIdStopsTheStart) {
     const std::pair<std::string, std::string> cases[] = {
         {"1,,60,0\n2,,9O,0\n", R"(FightLevel.csv, line 3, column Exp: "9O" is not an integer)"},
         {"1,,60,0\n1,,90,0\n", R"(FightLevel.csv, line 3, column Id: "1" is the id of an earlier row)"},
+        // A NUL byte would end the message for everyone who reads it; what follows it is still told.
+        {std::string("1,,60,0\n2,,9\0O\x1b[2J,0\n", 21), "column Exp: \"9\\x00O\x1b[2J\" is not an integer"},
     };
     for (const auto& [rows, message] : cases) {
         std::ofstream(assets.Path() / "tables/FightLevel.csv") << "Id,cehuabeizhu,Exp,Population\n" << rows;

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "playtest/TemporaryFolder.h"
 #include "stand_ins/Files.h"
 
@@ -67,4 +69,31 @@ TEST(Log, APipeInPlaceOfTheFileNeitherHoldsTheStartNorIsWrittenInto) {
     }
     EXPECT_TRUE(returned) << "opening the log waited for a reader of the pipe";
     EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST(Log, ASecretIsConcealedInEveryFormThatALineMayHoldIt) {
+    // A userid is whatever the store says it is: quotes, backslashes, controls and overrides are all possible.
+    const std::string secret = "id\"of\\the\x01player \u202e%2Fend";
+    Log::Conceal(secret);
+    const std::string json = nlohmann::json(secret).dump();
+    const std::string forms[] = {
+        secret,                       // as a value, through OneLine
+        json,                         // in a request's body
+        nlohmann::json(json).dump(),  // in a JSON text held in another
+        PercentEncoded(secret),       // in a URL's query
+        Log::OneLine(json),           // JSON escaped, and then its override escaped for the line
+    };
+    for (const std::string& form : forms) {
+        Log::Error("before {} after", form);
+        const auto lines = Log::TakeErrors();
+        ASSERT_EQ(lines.size(), size_t{1});
+        EXPECT_THAT(lines[0], testing::StartsWith("before ")) << form;
+        EXPECT_THAT(lines[0], testing::EndsWith(" after")) << form;
+        EXPECT_THAT(lines[0], testing::HasSubstr("…")) << lines[0];
+        EXPECT_THAT(lines[0], testing::Not(testing::HasSubstr("player"))) << lines[0];
+        EXPECT_THAT(lines[0], testing::Not(testing::HasSubstr("id"))) << lines[0];
+    }
+    // The line is written in the game's own words, so the format string's text is concealed too.
+    Log::Write(Log::Level::Error, "raw " + secret);
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("raw …Fend"));
 }

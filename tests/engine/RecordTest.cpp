@@ -1,5 +1,7 @@
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -54,6 +56,50 @@ TEST(Json, RoundTripsWithMemberAndKeyOrder) {
     EXPECT_EQ(ToJson(Shelf{.Front = std::make_shared<Good>(Good{.Weight = 1e20f}), .Slots = {}}),
               R"({"Open":true,"Label":null,"Front":{"Id":0,"Note":"","Weight":1e+20,"Packing":0},)"
               R"("Goods":[],"Slots":[0,0,0],"Counts":{}})");
+}
+
+struct Extremes {
+    float Small = 0;
+    double Large = 0;
+    std::int64_t Whole = 0;
+    int Count = 0;
+    RECORD(Small, Large, Whole, Count)
+};
+
+TEST(Json, WhatIsWrittenReadsBackEqualAtTheEndsOfEveryType) {
+    using Float = std::numeric_limits<float>;
+    using Double = std::numeric_limits<double>;
+    using Int64 = std::numeric_limits<std::int64_t>;
+    const Extremes cases[] = {
+        {Float::max(), Double::max(), Int64::max(), std::numeric_limits<int>::max()},
+        {-Float::max(), -Double::max(), Int64::min(), std::numeric_limits<int>::min()},
+        {Float::denorm_min(), Double::denorm_min(), (std::int64_t{1} << 53) + 1, 0},
+        {-Float::min(), Double::min(), -(std::int64_t{1} << 53) - 1, -1},
+    };
+    for (const Extremes& written : cases) {
+        const std::string text = ToJson(written);
+        SCOPED_TRACE(text);
+        const auto read = FromJson<Extremes>(text);
+        EXPECT_EQ(read.Small, written.Small);
+        EXPECT_EQ(read.Large, written.Large);
+        EXPECT_EQ(read.Whole, written.Whole);
+        EXPECT_EQ(read.Count, written.Count);
+    }
+    // A float beyond the largest one rounds to infinity, and is no float of a record.
+    EXPECT_THROW(FromJson<Extremes>(R"({"Small":3.4028236e+38})"), DataError);
+    EXPECT_THROW(FromJson<Extremes>(R"({"Whole":9223372036854775808})"), DataError);
+}
+
+TEST(Json, ANumberThatIsNotFiniteIsStoredAsTheNearestFiniteOne) {
+    using Float = std::numeric_limits<float>;
+    using Double = std::numeric_limits<double>;
+    const auto read = [](const Extremes& written) { return FromJson<Extremes>(ToJson(written)); };
+    EXPECT_EQ(read({.Small = Float::quiet_NaN(), .Large = -Double::quiet_NaN()}).Small, 0);
+    EXPECT_EQ(read({.Large = Double::quiet_NaN()}).Large, 0);
+    EXPECT_EQ(read({.Small = Float::infinity()}).Small, Float::max());
+    EXPECT_EQ(read({.Small = -Float::infinity()}).Small, -Float::max());
+    EXPECT_EQ(read({.Large = -Double::infinity()}).Large, -Double::max());
+    EXPECT_THAT(ToJson(Extremes{.Small = Float::quiet_NaN()}), testing::Not(HasSubstr("null")));
 }
 
 TEST(Json, OfMembersOfOneNameTheLastCountsWhole) {

@@ -138,6 +138,30 @@ TEST_F(GiftCode, ACodeThatHasPaidPaysNothingMoreWhenALaterAnswerIsLost) {
     EXPECT_FALSE(Prefs().HasKey("GiftCode_Pending"));
 }
 
+// A code too long for any server's request would be refused at every start, and stay pending for good.
+TEST_F(GiftCode, ACodeTooLongForAnyRequestIsDroppedWithAWord) {
+    SharedAccountServer accounts;
+    config["account_url"] = accounts.Url();
+    Open();
+    const std::string huge(2'600'000, 'W');
+    Saves().WithNextSaveText("GiftCode_Pending", json{{huge, true}, {"WELCOME", false}}.dump());
+    ASSERT_TRUE(Saves().Save_locality_Data());
+    play->Relaunch();
+    AwaitReplies();
+    play->Expect("兑换码太长");
+    EXPECT_EQ(Market().MarketCoin, 500) << "the sound code beside it still pays";
+    EXPECT_FALSE(Prefs().HasKey("GiftCode_Pending"));
+    EXPECT_LT(LogText().size(), size_t{100'000}) << "nor is it logged";
+
+    play->Tap("mActivateDroupView/Btn_Close");
+    TapAndWait("BtnLogin");
+    play->Tap("btnSetting");
+    play->Tap("Btn_Activate");
+    Redeem(std::string(2000, 'W'));
+    play->Expect("兑换码太长");
+    EXPECT_FALSE(Prefs().HasKey("GiftCode_Pending"));
+}
+
 // On a new device the online save takes the place of the fresh record at the first answered login, so a pending code
 // is asked about only after it, and its gifts go into the adopted record.
 TEST_F(GiftCode, ACodePendingAtTheFirstLoginPaysIntoTheAdoptedSave) {

@@ -56,6 +56,9 @@ TEST_F(OnlineSave, IsRestoredOnASecondDeviceAndPlayedOn) {
     EXPECT_EQ(play->Get<Text>("Txt_KoubeiLevel").GetText(), "43210");
     EXPECT_TRUE(LoginUI::Instance->Is_Free_Ads && Market().bIsVIP);
     EXPECT_THAT(Prefs().GetString("MarketInfo_Backup"), HasSubstr(fmt::format(R"("MarketCoin":{},)", startingCoins)));
+    for (const Log::Line& line : Log::Recent()) {
+        EXPECT_THAT(line.text, testing::Not(HasSubstr(R"("MarketCoin":43210)"))) << "the login's reply is not logged";
+    }
 
     const int stocked = UnitsOnShelves();
     EXPECT_TRUE(play->WaitFor([&] { return UnitsOnShelves() < stocked && Market().MarketCoin > 43210; }, 120))

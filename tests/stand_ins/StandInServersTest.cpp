@@ -52,6 +52,55 @@ TEST_F(LocalAccounts, ABadRequestGets400AndAFailedWrite500) {
     EXPECT_EQ(Post(R"({"method":"AddGameOverLog","data":{"userid":"a"}})").status, 500);
 }
 
+TEST(LocalAccountsDamage, ADamagedDatabaseIsSetAsideAndToldAndAFreshOneAnswersFromThen) {
+    const std::pair<std::string_view, std::function<void(const std::filesystem::path&)>> damages[] = {
+        {"random bytes", [](const auto& file) { WriteWholeFile(file, std::string(4096, '\x5a')); }},
+        {"a pipe",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+         }},
+        {"damaged pages under a sound header",  // only a check finds these
+         [](const auto& file) {
+             std::string bytes = ReadWholeFile(file);
+             for (size_t at = 4096 + 16; at < bytes.size(); at += 5) bytes[at] = '\x77';
+             WriteWholeFile(file, bytes);
+         }},
+    };
+    const std::string login = R"({"method":"Login","data":{"userid":"player-1"}})";
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "accounts.db";
+        const auto makeServer = [&] { return AccountServer(folder.Path(), SharedAccountServer::Assets(), {}); };
+        {
+            AccountServer earlier = makeServer();
+            ASSERT_EQ(earlier
+                          .Answer({.method = "POST",
+                                   .query = {{"key", earlier.Key()}},
+                                   .contentType = "application/json",
+                                   .body = login})
+                          .status,
+                      200);
+        }
+        damage(file);
+
+        AccountServer accounts = makeServer();
+        std::vector<std::string> told;
+        accounts.TellWhenSetAside([&](const std::string& keptAs) { told.push_back(keptAs); });
+        for (int request = 0; request < 2; ++request) {
+            const auto reply = accounts.Answer({.method = "POST",
+                                                .query = {{"key", accounts.Key()}},
+                                                .contentType = "application/json",
+                                                .body = login});
+            EXPECT_EQ(reply.status, 200) << reply.body;
+        }
+        EXPECT_THAT(told, testing::ElementsAre("accounts.db.damaged-1")) << "told once";
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged-1")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
+}
+
 TEST_F(LocalAccounts, NamesAreCheckedAndNeverReadAsSql) {
     const auto rename = [&](const char* userid, const char* name) {
         return Ask("SetName", {{"userid", userid}, {"name", name}})["error_code"];

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): only fr
     } catch (const std::exception& error) {
         const nlohmann::json answer = {{"error", error.what()}};
         std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
-        std::cerr << "playtest: " << error.what() << '\n';
+        std::cerr << "playtest: " << Log::OneLine(error.what()) << '\n';
         return 1;
     }
 }

@@ -183,7 +183,8 @@ bool LocalDataMgr::OnlineSaveConsidered() const {
 }
 
 void LocalDataMgr::Login_Data(std::string_view Str) {
-    Log::Info("{}", Str);
+    // The online save is the player's whole game, far too long for a line, and it came in a reply that names them.
+    Log::Info("The online save: {} bytes", Str.size());
     if (OnlineSaveConsidered()) return Log::Info("本地有数据，走本地");
     mainRecordLost_ = false;
 

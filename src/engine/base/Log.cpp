@@ -1,11 +1,13 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <memory>
 #include <mutex>
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -25,7 +27,8 @@ struct State {
     std::unique_ptr<spdlog::logger> file;
     std::deque<Line> recent;
     std::vector<std::string> errors;
-    std::vector<std::pair<std::string, std::string>> concealed;  // each secret, and how it is shown
+    std::vector<std::string> secrets;
+    std::vector<std::pair<std::string, std::string>> concealed;  // each form of each secret, and how it is shown
     bool echo = false;
 };
 
@@ -46,6 +49,42 @@ bool IsControl(char32_t character) {
     }
     // The embeddings, overrides and isolates, which make a viewer show a line's text in an order of their choosing.
     return (character >= 0x202A && character <= 0x202E) || (character >= 0x2066 && character <= 0x2069);
+}
+
+// A text as it stands inside the quotes of a JSON text, escaped as the JSON library escapes it.
+std::string JsonEscaped(std::string_view text) {
+    const std::string quoted =
+        nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+// As a value of a URL's query: every byte but the unreserved ones as %XX.
+std::string PercentEncoded(std::string_view text, bool upperCase) {
+    std::string encoded;
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte) || letter == '-' || letter == '.' || letter == '_' || letter == '~') {
+            encoded += letter;
+        } else {
+            encoded += upperCase ? fmt::format("%{:02X}", byte) : fmt::format("%{:02x}", byte);
+        }
+    }
+    return encoded;
+}
+
+// Every form in which a secret may reach a line: as it is, escaped in a JSON text (once, or twice for a JSON text held
+// in another, such as the online save in an upload), percent-encoded in a URL, and each of those as OneLine makes it.
+// The longest come first, so that no shorter form breaks up a longer one that holds it before it is seen.
+std::vector<std::string> FormsOf(std::string_view secret) {
+    const std::string json = JsonEscaped(secret);
+    std::vector<std::string> forms{std::string(secret), json, JsonEscaped(json), PercentEncoded(secret, true),
+                                   PercentEncoded(secret, false)};
+    for (size_t i = 0, given = forms.size(); i < given; ++i) forms.push_back(OneLine(forms[i]));
+    std::ranges::sort(
+        forms, [](const auto& a, const auto& b) { return a.size() > b.size() || (a.size() == b.size() && a < b); });
+    const auto repeated = std::ranges::unique(forms);
+    forms.erase(repeated.begin(), repeated.end());
+    return forms;
 }
 
 std::string Concealed(std::string_view text, const State& log) {
@@ -134,13 +173,15 @@ void Conceal(std::string_view secret) {
     if (secret.size() < kShortestConcealed) return;
     State& log = TheLog();
     const std::lock_guard lock(log.mutex);
-    const auto isKnown = [&](const auto& concealed) { return concealed.first == secret; };
-    if (std::ranges::none_of(log.concealed, isKnown)) {
-        const std::u32string characters = DecodeUtf8(secret);
-        const auto end =
-            std::u32string_view(characters).substr(characters.size() - std::min<size_t>(4, characters.size()));
-        log.concealed.emplace_back(secret, "…" + EncodeUtf8(end));
-    }
+    if (std::ranges::find(log.secrets, secret) != log.secrets.end()) return;
+    log.secrets.emplace_back(secret);
+    const std::u32string characters = DecodeUtf8(secret);
+    const auto end = std::u32string_view(characters).substr(characters.size() - std::min<size_t>(4, characters.size()));
+    const std::string shown = "…" + OneLine(EncodeUtf8(end));
+    for (std::string& form : FormsOf(secret)) log.concealed.emplace_back(std::move(form), shown);
+    // A longer form of one secret may hold a shorter one of another.
+    std::ranges::stable_sort(log.concealed, std::ranges::greater{},
+                             [](const auto& entry) { return entry.first.size(); });
 }
 
 void Write(Level level, std::string_view given) {

@@ -12,14 +12,15 @@
 
 #include "engine/data/Record.h"
 
-// A parsed value. An object keeps its members as the text has them, in order and with any repeated names, so that
+// A parsed value. An integer is kept as the text has it, so that one beyond what a double holds exactly is read back
+// equal. An object keeps its members as the text has them, in order and with any repeated names, so that
 // reading it takes no more than a look along them: a member that names a field is found from the end, so the last of
 // several is the one that counts, as the writer of such a text would expect.
 struct JsonValue {
     using Array = std::vector<JsonValue>;
     using Object = std::vector<std::pair<std::string, JsonValue>>;
 
-    std::variant<std::nullptr_t, bool, double, std::string, Array, Object> content;
+    std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object> content;
 
     template <class Kind>
     const Kind* As() const {
@@ -33,6 +34,9 @@ namespace {
 constexpr size_t kDeepestNesting = 64;
 // Beyond this a double no longer holds every integer.
 constexpr double kLargestExactInteger = 9007199254740992.0;
+// Every number below this rounds to a finite float: it lies halfway between the largest float and the next power of
+// two, where the float it would round to is infinite.
+constexpr double kFloatBound = 0x1.ffffffp127;
 
 // Builds the tree from the parser's events. nlohmann's own tree would look for an earlier member of the same name at
 // each new one, which takes time with the square of an object's members.
@@ -44,8 +48,13 @@ public:
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
-    bool number_integer(number_integer_t value) override { return Put(static_cast<double>(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Put(static_cast<double>(value)); }
+    bool number_integer(number_integer_t value) override { return Put(std::int64_t{value}); }
+    bool number_unsigned(number_unsigned_t value) override {
+        if (value <= static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max())) {
+            return Put(static_cast<std::int64_t>(value));
+        }
+        return Put(static_cast<double>(value));
+    }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
     bool string(string_t& value) override { return Put(std::move(value)); }
     bool binary(binary_t&) override { throw DataError("the JSON text holds binary data"); }
@@ -102,6 +111,7 @@ std::string Described(const JsonValue& value) {
     if (value.As<JsonValue::Array>()) return "an array";
     if (const auto* text = value.As<std::string>()) return nlohmann::json(*text).dump();
     if (const auto* number = value.As<double>()) return fmt::format("{}", *number);
+    if (const auto* integer = value.As<std::int64_t>()) return fmt::format("{}", *integer);
     if (const auto* flag = value.As<bool>()) return *flag ? "true" : "false";
     return "null";
 }
@@ -125,29 +135,46 @@ void JsonReader::Get(bool& target) const {
     target = *value;
 }
 
-double JsonReader::Number(double limit, bool whole) const {
+double JsonReader::Number(double bound) const {
+    if (const auto* integer = value_.As<std::int64_t>()) {
+        if (std::abs(static_cast<double>(*integer)) >= bound) Fail("a smaller number");
+        return static_cast<double>(*integer);
+    }
     const double* value = value_.As<double>();
-    if (!value) Fail(whole ? "an integer" : "a number");
-    const double number = *value;
-    if (whole && number != std::trunc(number)) Fail("an integer");
-    if (number > limit || number < -limit - 1) Fail("a smaller number");
-    return number;
+    if (!value) Fail("a number");
+    if (std::abs(*value) >= bound) Fail("a smaller number");
+    return *value;
+}
+
+template <class Integer>
+Integer JsonReader::Whole() const {
+    using Limits = std::numeric_limits<Integer>;
+    if (const auto* integer = value_.As<std::int64_t>()) {
+        if (*integer < Limits::min() || *integer > Limits::max()) Fail("a smaller number");
+        return static_cast<Integer>(*integer);
+    }
+    // A number written with a fraction or an exponent is whole only while a double holds it exactly.
+    const double* value = value_.As<double>();
+    if (!value || *value != std::trunc(*value)) Fail("an integer");
+    const double largest = std::min(static_cast<double>(Limits::max()), kLargestExactInteger);
+    if (*value > largest || *value < -largest - 1) Fail("a smaller number");
+    return static_cast<Integer>(*value);
 }
 
 void JsonReader::Get(int& target) const {
-    target = static_cast<int>(Number(std::numeric_limits<int>::max(), true));
+    target = Whole<int>();
 }
 
 void JsonReader::Get(std::int64_t& target) const {
-    target = static_cast<std::int64_t>(Number(kLargestExactInteger, true));
+    target = Whole<std::int64_t>();
 }
 
 void JsonReader::Get(float& target) const {
-    target = static_cast<float>(Number(std::numeric_limits<float>::max(), false));
+    target = static_cast<float>(Number(kFloatBound));
 }
 
 void JsonReader::Get(double& target) const {
-    target = Number(std::numeric_limits<double>::max(), false);
+    target = Number(std::numeric_limits<double>::infinity());
 }
 
 void JsonReader::Get(std::string& target) const {

@@ -41,7 +41,10 @@ private:
     JsonReader(const JsonValue& value, const JsonReader* parent, std::string_view key)
         : value_(value), parent_(parent), key_(key) {}
     std::string Path() const;
-    double Number(double limit, bool whole) const;
+    // A number smaller than `bound` in size.
+    double Number(double bound) const;
+    template <class Integer>
+    Integer Whole() const;
 
     const JsonValue& value_;
     const JsonReader* parent_;

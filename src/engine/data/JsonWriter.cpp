@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 
 using Json = nlohmann::ordered_json;
@@ -28,6 +31,17 @@ namespace {
 // Whether the JSON text of `text` is the text itself in quotes. Anything else goes to the library to escape.
 bool IsPlain(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
+// JSON has no number for NaN or the infinities, and a null where a number belongs makes the whole record unreadable. So
+// such a value, which only a fault elsewhere can make, is stored as the nearest number there is: 0 for NaN, the largest
+// of its type for an infinity. The warning names the fault, which the player would otherwise never hear of.
+template <class Number>
+Number Finite(Number value) {
+    if (std::isfinite(value)) return value;
+    Log::Warning("A number that is not finite ({}) is stored as the nearest finite one", value);
+    if (std::isnan(value)) return 0;
+    return std::copysign(std::numeric_limits<Number>::max(), value);
 }
 
 template <class Integer>
@@ -76,12 +90,13 @@ void JsonWriter::Put(std::int64_t value) {
 }
 
 void JsonWriter::Put(float value) {
-    Put(Widen(value));
+    Separate();
+    scalars_->Put(Widen(Finite(value)));
 }
 
 void JsonWriter::Put(double value) {
     Separate();
-    scalars_->Put(value);
+    scalars_->Put(Finite(value));
 }
 
 void JsonWriter::Put(const std::string& value) {

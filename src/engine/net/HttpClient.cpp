@@ -31,8 +31,11 @@ std::string PercentEncoded(std::string_view text) {
 
 class HttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, Handler handler)
-        : multi_(multi), request_(std::move(request)), handler_(std::move(handler)) {
+    Transfer(CURLM* multi, HttpRequest request, Handler handler, std::string socketPath)
+        : multi_(multi),
+          request_(std::move(request)),
+          handler_(std::move(handler)),
+          socketPath_(std::move(socketPath)) {
         Configure();
         if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
@@ -78,7 +81,8 @@ private:
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        if (IsLoopback(request_.url)) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+        if (!socketPath_.empty()) curl_easy_setopt(easy_, CURLOPT_UNIX_SOCKET_PATH, socketPath_.c_str());
+        if (!socketPath_.empty() || IsLoopback(request_.url)) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
 
         for (const std::string& header : request_.headers) headers_ = curl_slist_append(headers_, header.c_str());
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
@@ -100,6 +104,7 @@ private:
     HttpRequest request_;
     Handler handler_;
     HttpReply reply_;
+    std::string socketPath_;
     bool finished_ = false;
 };
 
@@ -114,7 +119,21 @@ void HttpClient::Send(HttpRequest request, Handler handler) {
     // A game that never goes online never pays for setting up TLS.
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (!multi_) multi_ = curl_multi_init();
-    transfers_.push_back(std::make_unique<Transfer>(multi_, std::move(request), std::move(handler)));
+    std::string socketPath;
+    for (const auto& [origin, socket] : routes_) {
+        const std::string_view url = request.url;
+        // The origin must end where the URL's path, query or end begins, lest it be taken for a longer host's.
+        if (url.starts_with(origin) &&
+            (url.size() == origin.size() || url.find_first_of("/?#", origin.size()) == origin.size())) {
+            socketPath = socket;
+        }
+    }
+    transfers_.push_back(
+        std::make_unique<Transfer>(multi_, std::move(request), std::move(handler), std::move(socketPath)));
+}
+
+void HttpClient::Route(std::string origin, std::string socketPath) {
+    routes_.emplace_back(std::move(origin), std::move(socketPath));
 }
 
 void HttpClient::Poll() {

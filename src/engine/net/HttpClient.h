@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct HttpRequest {
@@ -39,6 +40,10 @@ public:
     // `handler` runs once, from a later Poll, however the exchange ends.
     void Send(HttpRequest request, Handler handler);
 
+    // From now on, requests to `origin` (its scheme, host and port, without a path) go through the Unix socket at
+    // `socketPath`, and through no proxy.
+    void Route(std::string origin, std::string socketPath);
+
     void Poll();
     bool Busy() const { return !transfers_.empty(); }
     // For headless play, whose steps would otherwise outrun every reply, and which may wait between steps: the
@@ -51,5 +56,6 @@ private:
     void CollectFinished();
 
     void* multi_ = nullptr;
+    std::vector<std::pair<std::string, std::string>> routes_;  // each origin, and its socket
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -6,6 +6,7 @@
 
 #include "business_day/shelves/ListingItem.h"
 #include "core/dialogs/TipsManager.h"
+#include "core/dialogs/Toasts.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Roster.h"
 #include "core/save/Warehouse.h"
@@ -30,6 +31,11 @@ constexpr std::string_view kPendingCodesKey = "GiftCode_Pending";
 constexpr std::string_view kPaidCodesKey = "GiftCode_Paid";
 
 using Pending = std::map<std::string, bool>;
+
+// Far longer than any code, and short enough for any server to take the request that carries it. A longer one would be
+// refused at every start, stay pending for good and fill the log each time.
+constexpr size_t kLongestCode = 1024;
+constexpr std::string_view kTooLong = "兑换码太长，已作废";
 
 // An unreadable text stands for what `unreadable` makes of it.
 template <class Codes, class Unreadable>
@@ -118,6 +124,7 @@ void GrantGoods(const UseRedeemCodeDataItem& gift, Node& list, std::string& tip)
 // Gifts that came before the online save was settled would go when a first login adopts it, so until then a code only
 // waits.
 void ActivateManager::Redeem(const std::string& code) {
+    if (code.size() > kLongestCode) return ShowToast(kTooLong);
     Pending codes = PendingCodes();
     codes.try_emplace(code, false);
     if (NetManager::OnlineSaveSettled()) return AskAbout(std::move(codes), {code});
@@ -128,6 +135,11 @@ void ActivateManager::Redeem(const std::string& code) {
 void ActivateManager::AskAgainForPending() {
     if (!NetManager::OnlineSaveSettled()) return;
     Pending codes = PendingCodes();
+    if (std::erase_if(codes, [](const auto& pending) { return pending.first.size() > kLongestCode; }) > 0) {
+        StorePending(codes);
+        Saves().Save_locality_Data();
+        ShowToast(kTooLong);
+    }
     std::vector<std::string> all;
     for (const auto& [code, asked] : codes) all.push_back(code);
     if (!all.empty()) AskAbout(std::move(codes), all);

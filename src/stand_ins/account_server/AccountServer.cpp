@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <ctime>
 
+#include <sqlite3.h>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/PrivateFiles.h"
 #include "engine/data/Json.h"
+#include "engine/storage/Database.h"
 #include "services/account/Requests.h"
 #include "stand_ins/Files.h"
 #include "stand_ins/RandomHex.h"
@@ -78,7 +81,13 @@ LocalServer::Response AccountServer::Answer(const LocalServer::Request& request)
     const auto key = request.query.find("key");
     if (!SameKey(key == request.query.end() ? "" : key->second, key_)) return Failed(403, "not the player's game");
     try {
-        return {.body = Dispatch(request.body)};
+        try {
+            return {.body = Dispatch(request.body)};
+        } catch (const DatabaseError& error) {
+            // A damaged database would fail every request from now on; a fresh one in its place answers this one.
+            if (!IsDamage(error) || !SetAsideDamaged()) throw;
+            return {.body = Dispatch(request.body)};
+        }
     } catch (const DataError& error) {
         return Failed(400, error.what());
     } catch (const std::exception& error) {
@@ -118,8 +127,39 @@ Data AccountServer::Admit(const std::string& body, bool allowsGuests) {
 AccountStore& AccountServer::Store() {
     if (store_) return *store_;
     PrivateFiles::MakeFolder(dataDir_);
-    PrivateFiles::Prepare(dataDir_ / "accounts.db");
-    return store_.emplace(dataDir_ / "accounts.db");
+    // SQLite would wait for ever on a pipe, or fail on anything else that is no regular file.
+    if (!PrivateFiles::Prepare(StoreFile())) {
+        if (!SetAsideDamaged()) throw DatabaseError(SQLITE_CANTOPEN, "no regular file is in its place");
+        PrivateFiles::Prepare(StoreFile());
+    }
+    return store_.emplace(StoreFile());
+}
+
+std::filesystem::path AccountServer::StoreFile() const {
+    return dataDir_ / "accounts.db";
+}
+
+bool AccountServer::IsDamage(const DatabaseError& error) {
+    return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB;
+}
+
+// Moves the database, and its journal, to the first free "accounts.db.damaged-N", and tells the player: the online
+// save, the names and the spent codes start afresh, as they would on a server that had lost them.
+bool AccountServer::SetAsideDamaged() {
+    store_.reset();
+    const std::filesystem::path file = StoreFile();
+    std::error_code failed;
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, failed));
+         ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    std::filesystem::rename(file, aside, failed);
+    if (failed) return false;
+    std::filesystem::rename(file.string() + "-journal", aside.string() + "-journal", failed);
+    Log::Warning("The local account server's database was damaged, and is kept as {}", aside.string());
+    if (tell_) tell_(aside.filename().string());
+    return true;
 }
 
 std::string AccountServer::Login(const std::string& body) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
 
     LocalServer::Response Answer(const LocalServer::Request& request);
 
+    // Called, from the server's thread, with the name that a damaged database is kept under once it is set aside.
+    void TellWhenSetAside(std::function<void(const std::string& keptAs)> tell) { tell_ = std::move(tell); }
+
 private:
     // AccountServer.json
     struct Rules {
@@ -34,6 +38,10 @@ private:
     template <class Data>
     Data Admit(const std::string& body, bool allowsGuests = false);
     AccountStore& Store();
+    std::filesystem::path StoreFile() const;
+    static bool IsDamage(const DatabaseError& error);
+    // False when it cannot be moved.
+    bool SetAsideDamaged();
 
     std::string Login(const std::string& body);
     std::string SaveGameData(const std::string& body);
@@ -52,5 +60,6 @@ private:
     StandInSettings settings_;
     Rules rules_;
     std::string key_;
+    std::function<void(const std::string&)> tell_;
     std::optional<AccountStore> store_;  // opened by the first request, so that starting the game costs nothing
 };

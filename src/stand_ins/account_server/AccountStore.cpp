@@ -18,6 +18,8 @@ int Number(const std::string& cell) {
 
 AccountStore::AccountStore(const std::filesystem::path& file)
     : database_(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    // A database damaged inside passes for a sound one until the damaged page is read.
+    if (database_.Run("PRAGMA quick_check") != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
     database_.Run("BEGIN");
     database_.Run(R"(CREATE TABLE IF NOT EXISTS accounts(
         id INTEGER PRIMARY KEY, userid TEXT NOT NULL UNIQUE, name TEXT NOT NULL, area INTEGER NOT NULL DEFAULT 0,

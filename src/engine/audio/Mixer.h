@@ -22,6 +22,8 @@ public:
     void Play(const AudioSource& source, const AudioClip& clip, bool loop);
     void Stop(const AudioSource& source);
     void ApplyVolumes();
+    // While the game stands still in the background, its sound waits with it, and a clip goes on where it was.
+    void Hush(bool hushed);
 
 private:
     struct Stream {

@@ -98,6 +98,10 @@ public:
         while (!game_.QuitRequested()) {
             if (endAsked) game_.Quit();
             for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+            if (Away() != hushed_) {
+                hushed_ = Away();
+                if (Mixer* mixer = game_.Find<Mixer>()) mixer->Hush(hushed_);
+            }
             if (Away()) {
                 // As a phone suspends a game in the background, the game steps no time while the player can neither
                 // see nor reach it, and on return goes on from where it was, with nothing caught up.
@@ -218,7 +222,7 @@ private:
     DrawList shown_;
     Time::time_point drawnAt_{};
     std::chrono::nanoseconds frameTime_ = FrameTime();
-    bool minimised_ = false, hidden_ = false, unfocused_ = false;
+    bool minimised_ = false, hidden_ = false, unfocused_ = false, hushed_ = false;
     Vec2 pointer_{};
 };
 

@@ -24,10 +24,14 @@ std::int64_t RealSteps();
 int StepsIn(float seconds);
 
 // Idle movement and streams of particles are slow and go on for as long as a screen is shown, so they follow clocks
-// that move only at every fourth real step, both at once: a screen where nothing else moves changes fifteen times a
+// that move only at every fifth real step, both at once: a screen where nothing else moves changes twelve times a
 // second instead of sixty, and the window draws it that often. Entrances and everything that a rule moves keep the
 // step's pace.
-inline constexpr int kIdleStepsPerChange = 4;
+inline constexpr int kIdleStepsPerChange = 5;
 std::int64_t IdleSteps(bool realTime);
+// Whether idle movement moves at this step; for one that a component works out itself.
+inline bool IdleStep() {
+    return RealSteps() % kIdleStepsPerChange == 0;
+}
 
 }  // namespace Clock

@@ -30,11 +30,12 @@
 namespace {
 
 constexpr std::string_view kPlainGame = R"({"IsFirstGame": false, "Guide_Node": [true, true, true, true, true]})";
-// A day long enough that it does not end while it is measured, and the first night as it falls.
+// A day long enough that it does not end while it is measured, and the first night as it falls on a shop of many
+// shelves.
 constexpr std::string_view kQuietDay =
     R"({"IsFirstGame": false, "Guide_Node": [true, true, true, true, true], "Battle_Time": 90000})";
 constexpr std::string_view kNightfall =
-    R"({"IsFirstGame": false, "Guide_Node": [true, true, true, true, true], "CurrentDay": 1, "Is_Battle": true})";
+    R"({"IsFirstGame": false, "Guide_Node": [true, true, true, true, true], "CurrentDay": 1, "Is_Battle": true, "MarketLevel": 50})";
 
 PlayOptions Offline(PlayOptions options) {
     options.app.noSdk = true;

@@ -12,6 +12,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/draw/DrawList.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/scene/Clock.h"
 #include "playtest/Screen.h"
@@ -20,15 +21,20 @@
 namespace {
 
 // What the video and sound drivers keep at the end is theirs, and is not counted as leaked.
-struct VideoDriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
+class VideoDriverAllocations {
+public:
     VideoDriverAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
         __lsan_disable();
+#endif
     }
     ~VideoDriverAllocations() {
+#if defined(__SANITIZE_ADDRESS__)
         __lsan_enable();
-    }
 #endif
+    }
+    VideoDriverAllocations(const VideoDriverAllocations&) = delete;
+    VideoDriverAllocations& operator=(const VideoDriverAllocations&) = delete;
 };
 
 using namespace std::chrono_literals;
@@ -111,6 +117,30 @@ TEST_F(WindowTest, OnReturnTheGameGoesOnWithNothingCaughtUp) {
         EXPECT_GT(steps, 0);
         EXPECT_LT(steps, Clock::kStepsPerSecond) << "the second away was caught up";
     }
+}
+
+// A screen that waits for the player moves only by its idle movement, so it changes at that pace and no faster, and
+// it does change: the title's fire, flag and sign, the nightfall caption and the empty shelves' breath.
+TEST_F(PlayTest, AWaitingScreenChangesOnlyAtThePaceOfIdleMovement) {
+    const auto changes = [this] {
+        int count = 0;
+        DrawList shown = DrawList::Of(Game::Current().Root());
+        for (int step = 0; step < 2 * Clock::kStepsPerSecond; ++step) {
+            play->Step();
+            DrawList frame = DrawList::Of(Game::Current().Root());
+            if (frame != shown) ++count;
+            shown = std::move(frame);
+        }
+        return count;
+    };
+    const int most = 2 * Clock::kStepsPerSecond / Clock::kIdleStepsPerChange;
+    Launch(Offline(PastTutorial(R"("CurrentDay": 1, "Is_Battle": true, "MarketLevel": 50)")));
+    play->Wait(1);
+    EXPECT_THAT(changes(), testing::AllOf(testing::Gt(0), testing::Le(most))) << "the title";
+    play->Tap("BtnLogin");
+    play->Until("Btn_Battle");
+    play->Wait(5);  // after the alarm's red pulses
+    EXPECT_THAT(changes(), testing::AllOf(testing::Gt(0), testing::Le(most))) << "the nightfall screen";
 }
 
 }  // namespace

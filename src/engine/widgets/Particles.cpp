@@ -26,7 +26,8 @@ void Particles::Restart() {
 }
 
 void Particles::Draw(DrawList& list, const Look& look) const {
-    // A burst is brief, and keeps the step's pace.
+    // A stream goes on while it is shown, so it moves at the pace of idle movement; a burst is brief, and keeps the
+    // step's.
     const std::int64_t now = stream ? Clock::IdleSteps(realTime) : realTime ? Clock::RealSteps() : Clock::GameSteps();
     const std::int64_t steps = std::max<std::int64_t>(0, now - startedAt_);
     const double lives = static_cast<double>(steps) * Clock::kStep / life;

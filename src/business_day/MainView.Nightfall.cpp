@@ -68,6 +68,6 @@ void MainView::Star_Battle_Text_Antion() {
     const bool night = Market().Is_Battle;
     Btn_Battle->SetCaption(night ? "侵袭来袭" : "提前战斗");
     if (!night) return;
-    Tween::Fade(caption, 0.8f, 1).Yoyo(Tween::kForever);
-    Tween::Scale(caption, 1.2f, 0.5f).Yoyo(Tween::kForever);
+    Tween::Fade(caption, 0.8f, 1).Yoyo(Tween::kForever).Idle();
+    Tween::Scale(caption, 1.2f, 0.5f).Yoyo(Tween::kForever).Idle();
 }

@@ -93,7 +93,12 @@ int Main(int argc, char** argv) {
     bool shopOnly = false;
     bench->add_flag("--shop-only", shopOnly,
                     "Only the shop floor of --save: a step's cost for each line read, then the memory in use");
-    bench->callback([&] { shopOnly ? BenchShopSlices(options, std::cin, std::cout) : Print(Bench(options)); });
+    bool windowOnly = false;
+    bench->add_flag("--window-only", windowOnly, "Only the share of a processor that each long-shown screen takes");
+    bench->callback([&] {
+        if (shopOnly) return BenchShopSlices(options, std::cin, std::cout);
+        Print(windowOnly ? BenchWindow(options) : Bench(options));
+    });
 
     CLI11_PARSE(commandLine, argc, argv);
     RequireNoErrors();

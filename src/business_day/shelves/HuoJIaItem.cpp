@@ -133,6 +133,7 @@ void HuoJIaItem::ShowGoods(int units) {
 void HuoJIaItem::Update() {
     const bool wantsGoods = RestockSign->IsActive();
     if (wantsGoods) time += kPulseSpeed * Clock::Delta();
-    Img_Breath->SetAlpha(wantsGoods ? std::min(time, 1.f) : 0);
+    // The breath goes on for as long as the shelf is empty, so it is idle movement, and is shown at its pace.
+    if (!wantsGoods || Clock::IdleStep()) Img_Breath->SetAlpha(wantsGoods ? std::min(time, 1.f) : 0);
     if (time >= kPulseEnd) time = 0;
 }

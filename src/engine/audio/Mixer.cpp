@@ -103,3 +103,13 @@ void Mixer::ChooseStream() {
     music_ = chosen ? Mix_LoadMUS_RW(OpenForReading(audible->file), 1) : nullptr;
     if (music_) Mix_PlayMusic(music_, audible->loop ? -1 : 1);
 }
+
+void Mixer::Hush(bool hushed) {
+    if (hushed) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}

@@ -28,6 +28,8 @@ public:
     void Play(const AudioSource& source, const AudioClip& clip, bool loop);
     void Stop(const AudioSource& source);
     void ApplyVolumes();
+    // While the game stands still in the background, its sound waits with it, and a clip goes on where it was.
+    void Hush(bool hushed);
 
     // Hears each buffer the mixer sends to the device, on the sound's own thread: the sum of all that plays, the same
     // once limited (Limiter::Latency() frames later), and the gain the limiter gave each frame. For measuring what a

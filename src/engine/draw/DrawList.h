@@ -26,6 +26,10 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+// The window draws a frame at most every second step, thirty a second: drawn in software, a frame at every step takes
+// a whole processor on a busy screen, and the steps between keep their pace, so that only the picture is less fluid.
+inline constexpr int kStepsPerFrame = 2;
+
 // One frame, back to front. Two equal lists are the same picture, which is how an unchanged frame is skipped.
 class DrawList {
 public:

@@ -31,6 +31,8 @@ namespace {
 using Time = std::chrono::steady_clock;
 constexpr std::chrono::nanoseconds kStepTime(1'000'000'000 / Clock::kStepsPerSecond);
 constexpr int kMostStepsAFrame = 6;
+// How long the loop sleeps at a time while the game stands still in the background, between looks at the signals.
+constexpr int kAwayWaitMs = 100;
 constexpr float kShareOfDisplay = 0.9f;
 constexpr int kSmallestWidth = 216, kSmallestHeight = 440;
 
@@ -134,11 +136,23 @@ public:
             for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
             // Nothing more is drawn on a window or a display that is gone.
             if (const std::string lost = X11::Lost(); !lost.empty()) return End(lost);
+            if (Away() != hushed_) {
+                hushed_ = Away();
+                if (Mixer* mixer = game_.Find<Mixer>()) mixer->Hush(hushed_);
+            }
+            if (Away()) {
+                // As a phone suspends a game in the background, the game steps no time while the player can neither
+                // see nor reach it, and on return goes on from where it was, with nothing caught up.
+                if (!minimised_ && !hidden_) DrawIfChanged();  // a window uncovered shows its frame again
+                SDL_WaitEventTimeout(nullptr, kAwayWaitMs);
+                due = Time::now();
+                continue;
+            }
             // After a long stall the game carries on from where it was instead of racing to catch up.
             due = std::max(due, Time::now() - kMostStepsAFrame * kStepTime);
             for (const Time::time_point now = Time::now(); due <= now; due += kStepTime) game_.Step();
             FollowFocus();
-            if (!(SDL_GetWindowFlags(&window_) & SDL_WINDOW_MINIMIZED)) DrawIfChanged();
+            if (Time::now() - drawnAt_ + kStepTime / 2 >= frameTime_) DrawIfChanged();
             std::this_thread::sleep_until(due);
         }
     }
@@ -180,9 +194,34 @@ private:
 
     void OnWindowEvent(const SDL_WindowEvent& event) {
         shown_ = {};
-        if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-        input_.Cancel();
-        game_.NotifyFocusLost();
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                unfocused_ = true;
+                input_.Cancel();
+                return game_.NotifyFocusLost();
+            case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; return;
+            case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; return;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED: minimised_ = false; return;
+            case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; return;
+            case SDL_WINDOWEVENT_SHOWN: hidden_ = false; return;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: frameTime_ = FrameTime(); return;
+            default: return;
+        }
+    }
+
+    // Minimised, hidden or without the keyboard: SDL reports each change of these as an event, so the events alone
+    // tell the state.
+    bool Away() const { return minimised_ || hidden_ || unfocused_; }
+
+    // The least time between frames: a frame drawn sooner after the last than the display refreshes would never be
+    // seen.
+    std::chrono::nanoseconds FrameTime() const {
+        SDL_DisplayMode mode{};
+        const std::chrono::nanoseconds refresh = SDL_GetWindowDisplayMode(&window_, &mode) == 0 && mode.refresh_rate > 0
+                                                     ? std::chrono::nanoseconds(1'000'000'000 / mode.refresh_rate)
+                                                     : kStepTime;
+        return std::max(refresh, kStepsPerFrame * kStepTime);
     }
 
     void OnTyping(const SDL_Event& event, InputField& field) {
@@ -215,6 +254,7 @@ private:
         renderer_.Draw(frame);
         SDL_RenderPresent(&sdl_);
         shown_ = std::move(frame);
+        drawnAt_ = Time::now();
     }
 
     SDL_Window& window_;
@@ -223,6 +263,9 @@ private:
     Input& input_;
     Renderer renderer_;
     DrawList shown_;
+    Time::time_point drawnAt_{};
+    std::chrono::nanoseconds frameTime_ = FrameTime();
+    bool minimised_ = false, hidden_ = false, unfocused_ = false, hushed_ = false;
     Vec2 pointer_{};
 };
 
@@ -290,6 +333,23 @@ void GameWindow::Run(Game& game) {
     if (const std::string left = WindowPlace::Write(PlaceOf(window)); left != kept) {
         game.Prefs().SetString(WindowPlace::kKey, left);
     }
+}
+
+void GameWindow::Post(News news) const {
+    SDL_Event event{};
+    if (news == News::Closed) {
+        event.type = SDL_QUIT;
+    } else {
+        constexpr std::array kEvents = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                                        SDL_WINDOWEVENT_MINIMIZED,  SDL_WINDOWEVENT_RESTORED,
+                                        SDL_WINDOWEVENT_HIDDEN,     SDL_WINDOWEVENT_SHOWN};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(display_->window.get());
+        event.window.event = kEvents.at(static_cast<size_t>(news));
+    }
+    // A round of polling ends at a mark that SDL leaves in the queue, and news behind an old one would wait a round.
+    SDL_FlushEvent(SDL_POLLSENTINEL);
+    SDL_PushEvent(&event);
 }
 
 void ShowFatalError(const StopNotice& notice) {

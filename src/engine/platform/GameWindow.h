@@ -17,6 +17,11 @@ public:
     // Until the player closes it or the game asks to quit.
     void Run(Game& game);
 
+    // What the system tells a window of itself.
+    enum class News { FocusLost, FocusGained, Minimised, Restored, Hidden, Shown, Closed };
+    // Queues news as the system would, so that Run hears it in its turn; from any thread.
+    void Post(News news) const;
+
 private:
     class Loop;
     struct Display;

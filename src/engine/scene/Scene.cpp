@@ -26,6 +26,10 @@ void Scene::Clear() {
 void Scene::Tick(bool resuming) {
     ++realSteps_;
     if (!Paused() && !resuming) ++gameSteps_;
+    if (realSteps_ % Clock::kIdleStepsPerChange == 0) {
+        idleGameSteps_ = gameSteps_;
+        idleRealSteps_ = realSteps_;
+    }
 }
 
 // The list grows while it is walked, so these loops go by index.
@@ -91,6 +95,10 @@ std::int64_t Clock::GameSteps() {
 
 std::int64_t Clock::RealSteps() {
     return Scene::Current().RealSteps();
+}
+
+std::int64_t Clock::IdleSteps(bool realTime) {
+    return Scene::Current().IdleSteps(realTime);
 }
 
 int Clock::StepsIn(float seconds) {

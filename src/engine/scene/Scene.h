@@ -21,6 +21,7 @@ public:
     bool Paused() const { return pauseHolds_ > 0; }
     std::int64_t GameSteps() const { return gameSteps_; }
     std::int64_t RealSteps() const { return realSteps_; }
+    std::int64_t IdleSteps(bool realTime) const { return realTime ? idleRealSteps_ : idleGameSteps_; }
 
     void Update();
     void LateUpdate();
@@ -43,6 +44,7 @@ private:
     std::vector<Handle<Component>> unarranged_;
     std::vector<std::unique_ptr<Node>> destroyed_;
     std::int64_t gameSteps_ = 0, realSteps_ = 0;
+    std::int64_t idleGameSteps_ = 0, idleRealSteps_ = 0;
     int pauseHolds_ = 0;
     bool arranging_ = false;
 };

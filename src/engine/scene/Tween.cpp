@@ -90,6 +90,11 @@ Tween& Tween::RealTime() {
     return *this;
 }
 
+Tween& Tween::Idle() {
+    idle_ = true;
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> action) {
     complete_ = std::move(action);
     return *this;

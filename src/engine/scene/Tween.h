@@ -41,6 +41,9 @@ public:
     Tween& Yoyo(int passes);
     Tween& Delay(float seconds);
     Tween& RealTime();
+    // For a change that only decorates and goes on while its screen is shown, as a caption that pulses: it is applied
+    // at the pace of idle movement (Clock::kIdleStepsPerChange), and keeps its tempo.
+    Tween& Idle();
     Tween& OnComplete(std::function<void()> action);
 
 private:
@@ -52,5 +55,5 @@ private:
     std::function<void()> complete_;
     int steps_ = 1, elapsed_ = 0, passes_ = 1;
     Ease ease_ = Ease::OutQuad;
-    bool yoyo_ = false, realTime_ = false, done_ = false;
+    bool yoyo_ = false, realTime_ = false, idle_ = false, done_ = false;
 };

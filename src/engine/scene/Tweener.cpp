@@ -53,6 +53,7 @@ void Tweener::Advance(Tween& tween) {
     const int stepInPass = tween.elapsed_ - pass * tween.steps_;
     const float share = static_cast<float>(stepInPass) / tween.steps_;
     tween.done_ = stepInPass == tween.steps_ && pass + 1 == tween.passes_;
+    if (tween.idle_ && !tween.done_ && !Clock::IdleStep()) return;
     tween.apply_(Eased(tween.ease_, tween.yoyo_ && pass % 2 == 1 ? 1 - share : share));
     if (tween.done_ && tween.complete_) tween.complete_();
 }

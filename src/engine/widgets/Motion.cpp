@@ -39,8 +39,7 @@ void Motion::Decorate(Look& look) const {
     }
     if (!playing) return;
 
-    const double periods =
-        static_cast<double>(realTime ? Clock::RealSteps() : Clock::GameSteps()) * Clock::kStep / period + phase_;
+    const double periods = static_cast<double>(Clock::IdleSteps(realTime)) * Clock::kStep / period + phase_;
     const auto wave = [periods](double speed) { return static_cast<float>(std::sin(periods * speed * kTurn)); };
     const float swing = wave(1);
     at.position += (drift * swing + Vec2(0, bob * std::abs(swing))) * Vec2(at.scale.x, std::abs(at.scale.y));

@@ -1,5 +1,6 @@
 #include "engine/widgets/Particles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Random.h"
@@ -25,8 +26,11 @@ void Particles::Restart() {
 }
 
 void Particles::Draw(DrawList& list, const Look& look) const {
-    const double lives =
-        static_cast<double>((realTime ? Clock::RealSteps() : Clock::GameSteps()) - startedAt_) * Clock::kStep / life;
+    // A stream goes on while it is shown, so it moves at the pace of idle movement; a burst is brief, and keeps the
+    // step's.
+    const std::int64_t now = stream ? Clock::IdleSteps(realTime) : realTime ? Clock::RealSteps() : Clock::GameSteps();
+    const std::int64_t steps = std::max<std::int64_t>(0, now - startedAt_);
+    const double lives = static_cast<double>(steps) * Clock::kStep / life;
     if (!stream && lives >= 1) return;
     for (int i = 0; i < count; ++i) {
         // A stream is in full flow from its first step, its particles evenly spaced in age.

@@ -30,6 +30,12 @@
 namespace {
 
 constexpr std::string_view kPlainGame = R"({"IsFirstGame": false, "Guide_Node": [true, true, true, true, true]})";
+// A day long enough that it does not end while it is measured, and the first night as it falls on a shop of many
+// shelves.
+constexpr std::string_view kQuietDay =
+    R"({"IsFirstGame": false, "Guide_Node": [true, true, true, true, true], "Battle_Time": 90000})";
+constexpr std::string_view kNightfall =
+    R"({"IsFirstGame": false, "Guide_Node": [true, true, true, true, true], "CurrentDay": 1, "Is_Battle": true, "MarketLevel": 50})";
 
 PlayOptions Offline(PlayOptions options) {
     options.app.noSdk = true;
@@ -52,6 +58,53 @@ double FramesSeconds(Play& play, OffscreenCanvas& canvas) {
             if (frame != shown) canvas.Draw(shown = std::move(frame));
         }
     });
+}
+
+// What the window's loop takes of one processor, drawing in software at 530×1080, the window that a 1200-pixel high
+// display opens, and how many frames it draws a second: ten seconds of `name`, drawn as often as the window draws, when
+// the frame changed.
+void WindowShare(Play& play, const std::string& name, Figures& figures) {
+    constexpr float kSeconds = 10;
+    OffscreenCanvas canvas(530.f / kCanvasSize.x);
+    DrawList shown = Frame();
+    canvas.Draw(shown);
+    int frames = 0;
+    const double processor = ProcessorSeconds([&] {
+        for (int step = 0; step < Clock::StepsIn(kSeconds); ++step) {
+            play.Step();
+            if (step % kStepsPerFrame != 0) continue;
+            DrawList frame = Frame();
+            if (frame == shown) continue;
+            canvas.Draw(shown = std::move(frame));
+            ++frames;
+        }
+    });
+    figures.emplace_back(name + "_core_share", processor / kSeconds);
+    figures.emplace_back(name + "_frames_per_second", frames / kSeconds);
+}
+
+// The screens a player leaves open the longest: the title, a day, the nightfall screen that waits for a tap, a night.
+void BenchWindowShares(PlayOptions options, Figures& figures) {
+    options.save = kNightfall;
+    Play play(options);
+    play.Wait(2);
+    WindowShare(play, "title", figures);
+    play.Tap("BtnLogin");
+    play.Until("Btn_Battle");
+    play.Wait(8);
+    WindowShare(play, "nightfall", figures);
+    play.Tap("Btn_Battle");
+    play.Tap("MonsterView/Btn_Start");
+    play.Wait(30);  // till the monsters are in reach
+    WindowShare(play, "night", figures);
+}
+
+void BenchDayShare(PlayOptions options, Figures& figures) {
+    options.save = kQuietDay;
+    Play play(options);
+    play.Tap("BtnLogin");
+    play.Wait(5);
+    WindowShare(play, "day", figures);
 }
 
 void BenchDrawnGame(PlayOptions options, Figures& figures) {
@@ -245,6 +298,14 @@ Figures Bench(const PlayOptions& options) {
     BenchCampaign(Offline(options), figures);
     BenchDrawnGame(Offline(options), figures);
     figures.emplace_back("peak_rss_mb", PeakMegabytes());
+    for (auto& figure : BenchWindow(options)) figures.push_back(std::move(figure));
+    return figures;
+}
+
+Figures BenchWindow(const PlayOptions& options) {
+    Figures figures;
+    BenchWindowShares(Offline(options), figures);
+    BenchDayShare(Offline(options), figures);
     return figures;
 }
 

@@ -174,7 +174,7 @@ TEST_F(WalkingMerchantTest, LeavesTheShelvesTheirRestockingWhereOnlyItsTrailLies
         }
     }
     EXPECT_GT(trailed, 20);
-    EXPECT_EQ(stolen, 0);
+    EXPECT_EQ(stolen, 0) << "of " << trailed;
     EXPECT_GT(onBags, 20);
     EXPECT_EQ(shelfTaken, 0);
 }

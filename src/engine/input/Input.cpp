@@ -110,7 +110,7 @@ bool Input::CoveredSincePress(const Node* under) const {
 }
 
 void Input::Press(Vec2 position) {
-    Cancel();
+    Abandon();
     Node* under = TapMap().At(position);
     pressed_ = Settling(WindowOf(under)) ? nullptr : under;
     pressStep_ = touchStep_ = Clock::RealSteps();
@@ -126,7 +126,7 @@ void Input::Move(Vec2 position) {
     // Windows appear only between steps, so once a step will do.
     if ((pressed_ || dragged_) && std::exchange(coverCheckedAt_, Clock::RealSteps()) != Clock::RealSteps() &&
         CoveredSincePress(position)) {
-        return Cancel();
+        return Abandon();
     }
     const bool travelled = glm::length(position - pressedAt_) > kDragThreshold;
     if (pressed_ && !dragged_ && travelled) TryBeginDrag({position, position - pressedAt_});
@@ -148,7 +148,6 @@ void Input::Release(Vec2 position) {
     if (position != lastAt_) Move(position);
     const ShownHandle<Node> tapped = tapping_ ? pressed_ : nullptr;
     Cancel();
-    touchStep_ = Clock::RealSteps();
     if (!tapped) return;
     // One map for both questions: building it walks the whole scene.
     const TapMap map;
@@ -159,7 +158,11 @@ void Input::Release(Vec2 position) {
 }
 
 void Input::Cancel() {
-    down_ = false;
+    if (std::exchange(down_, false)) touchStep_ = Clock::RealSteps();
+    Abandon();
+}
+
+void Input::Abandon() {
     EndPress();
     pressed_ = nullptr;
     if (Component* dragged = std::exchange(dragged_, nullptr)) {

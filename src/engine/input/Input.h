@@ -38,7 +38,7 @@ public:
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
-    // The press ends without a tap.
+    // The press ends without a tap, and the finger counts as lifted.
     void Cancel();
     void Wheel(Vec2 position, float notches);
     // False while a press there would be ignored because the window under it has only just appeared.
@@ -52,6 +52,8 @@ public:
     InputField* Focused() const { return focused_; }
 
 private:
+    // The press ends without a tap; the finger may still be down.
+    void Abandon();
     void EndPress();
     void TryBeginDrag(const PointerEvent& sincePress);
     // A window that appeared after the press began lies over this point.

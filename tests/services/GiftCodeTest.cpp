@@ -2,6 +2,7 @@
 #include "core/save/Roster.h"
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
+#include "engine/input/Input.h"
 #include "support/FullDisk.h"
 #include "support/OnlineTest.h"
 #include "support/SharedAccountServer.h"
@@ -236,9 +237,13 @@ TEST_F(GiftCode, TwoPressesBeforeTheFirstAnswerAreTwoAsksThatTheServerRules) {
                       json{{"data", {{"error_code", "OK"}, {"drop_items", {Gift(1001, "100")}}}}}.dump());
         Open();
         Fill("Input_Number", often ? "x" : "WELCOME");
-        play->Tap("mActivateView/Btn_OK");
-        ASSERT_TRUE(Game::Current().Http().Busy());
-        play->Tap("mActivateView/Btn_OK");
+        // Both presses in one frame, so that no answer can come between them.
+        Input& pointer = Game::Current().Own<Input>();
+        const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
+        for (int press = 0; press < 2; ++press) {
+            pointer.Press(ok);
+            pointer.Release(ok);
+        }
         AwaitReplies();
         AwaitReplies();
         EXPECT_EQ(Market().MarketCoin, often ? 200 : 500);

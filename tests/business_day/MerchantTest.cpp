@@ -95,6 +95,13 @@ std::vector<std::pair<Node*, Rect>> DrawnBags() {
     return bags;
 }
 
+// On the bag as drawn: it is round, and the corners of its picture show nothing of it.
+bool OnTheBag(const Node& button, Vec2 point) {
+    const Rect drawn = button.At("Image").CanvasRect();
+    const Vec2 across = (point - drawn.Centre()) / (drawn.Size() / 2.f);
+    return glm::dot(across, across) <= 1;
+}
+
 // Points on the round of the bag, its centre among them, that lie on the screen.
 std::vector<Vec2> PointsOf(const Rect& bag) {
     std::vector<Vec2> points;
@@ -148,8 +155,8 @@ TEST_F(WalkingMerchantTest, LeavesTheShelvesTheirRestockingWhereOnlyItsTrailLies
             if (!restock.IsShown() || !restock.Require<Button>().Interactable()) continue;
             const Vec2 point = restock.CanvasRect().Centre();
             // Where the bag stands for taps, without its bobbing.
-            const bool onBag = std::ranges::any_of(
-                buttons, [&](const Node* button) { return button->At("Image").CanvasRect().Contains(point); });
+            const bool onBag =
+                std::ranges::any_of(buttons, [&](const Node* button) { return OnTheBag(*button, point); });
             const bool inTrail =
                 std::ranges::any_of(buttons, [&](const Node* button) { return button->CanvasRect().Contains(point); });
             const Node* taker = taps.At(point);
@@ -200,7 +207,7 @@ TEST_F(WalkingMerchantTest, OpensForAPressWhereTheBagWasJustDrawn) {
         const bool overShelf = std::ranges::any_of(ListingManager::Shelves(), [&](const HuoJIaItem* shelf) {
             const Node& restock = shelf->GetNode().At("Btn_Shanjia");
             return restock.Require<Button>().Interactable() && restock.CanvasRect().Contains(aimed) &&
-                   !button->At("Image").CanvasRect().Contains(aimed);
+                   !OnTheBag(*button, aimed);
         });
         pointer.Press(aimed);
         play->Wait(0.15f);

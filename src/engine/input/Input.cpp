@@ -46,9 +46,13 @@ bool Contains(const PlacedNode& placed, Vec2 point) {
     return area.Contains(point) && look.clip.Contains(point);
 }
 
-// Only its reach lies there, not what it draws.
+// Only its reach lies there, not what it draws. What a walker draws is round, as a bag is, so the corners of its
+// picture's rectangle, where nothing of it shows, are reach too.
 bool MerelyReaches(const Node& node, Vec2 point) {
-    return node.drawnPart && !node.drawnPart->CanvasRect().Contains(point);
+    if (!node.drawnPart) return false;
+    const Rect drawn = node.drawnPart->CanvasRect();
+    const Vec2 across = (point - drawn.Centre()) / (drawn.Size() / 2.f);
+    return glm::dot(across, across) > 1;
 }
 
 bool IsControl(const Node& node) {

@@ -1,6 +1,7 @@
 #include "business_day/MainView.h"
 
 #include "business_day/YingYe.h"
+#include "core/dialogs/WindowQueue.h"
 #include "core/flow/WorldTimeManager.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/util/Time.h"
@@ -50,6 +51,8 @@ void MainView::BeginNightfall() {
     Star_Battle_Text_Antion();
     warningPanel->SetActive(true);
     YingYe::instance->SendCustomersRunning();
+    // A day's event that waited behind a window belongs to the day: it never opens at night or on the next.
+    WindowQueue::Withdraw(*YingYe::instance);
 }
 
 void MainView::ShowDaylight() {

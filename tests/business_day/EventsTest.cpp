@@ -5,7 +5,10 @@
 #include "business_day/events/ObjEvent.h"
 #include "business_day/events/StoryDraw.h"
 #include "core/dialogs/PopUI.h"
+#include "core/dialogs/WindowQueue.h"
+#include "engine/input/Input.h"
 #include "engine/layout/Instantiate.h"
+#include "engine/scene/Clock.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "playtest/Screen.h"
@@ -36,6 +39,13 @@ protected:
 
     std::string Title() { return play->Get<Text>("ChoiceYingYeBuff/txtItemName").GetText(); }
 
+    // Real seconds from now until the event's window shows, at most `bound`.
+    float SecondsUntilAnEvent(float bound = 6) {
+        int steps = 0;
+        EXPECT_TRUE(play->WaitFor([&] { return play->Shown("ChoiceYingYeBuff") || (++steps, false); }, bound));
+        return static_cast<float>(steps) / Clock::kStepsPerSecond;
+    }
+
     static void GoToNextStoryDay() { Market().CurrentDay = NextStoryEvent()->DayDelay; }
 
     static void StartAnotherDay() {
@@ -44,7 +54,8 @@ protected:
     }
 };
 
-TEST_F(EventsTest, EventsDueInTheSameSecondTakeTurnsWhileTimeStandsStill) {
+// Each holds the clock while it is open; between two the day goes on for a moment.
+TEST_F(EventsTest, EventsDueInTheSameSecondTakeTurns) {
     for (const int second : {0, 4}) {
         OpenShop(R"("CurrentDay": 3)", [second] {
             PostponeAllEvents();
@@ -55,8 +66,9 @@ TEST_F(EventsTest, EventsDueInTheSameSecondTakeTurnsWhileTimeStandsStill) {
         for (int shown = 0; shown < 4; ++shown) {
             play->Until("Option1", 6);
             EXPECT_FALSE(play->CanTap("ChoiceYingYeBuff/close"));
+            const float clock = Market().WorldTiem;
             play->Wait(2);
-            EXPECT_EQ(Market().WorldTiem, second);
+            EXPECT_EQ(Market().WorldTiem, clock);
             titles.push_back(Title());
             Answer();
         }
@@ -85,6 +97,58 @@ TEST_F(EventsTest, AnEventWaitsForTheWindowThatThePlayerHasOpenWhileTheClockGoes
     Answer();
     play->Wait(2);
     EXPECT_EQ(Market().WorldTiem, clock + 2);
+}
+
+// Those that waited come one at a time: each after the player has had a moment of the day with no window.
+TEST_F(EventsTest, EventsThatWaitedComeOneAtATimeEachAfterAMomentOfTheDay) {
+    OpenShop(R"("CurrentDay": 3)", [] {
+        PostponeAllEvents();
+        SetSecond(DayEventType::SuddenEvent, 4);
+        SetSecond(DayEventType::DailyEvent, 4);
+    });
+    play->Tap("Btn_Rank");
+    play->Wait(8);
+    play->Tap("mRankView/Btn_Close");
+    for (int event = 0; event < 4; ++event) {
+        const float calm = SecondsUntilAnEvent();
+        EXPECT_GE(calm, WindowQueue::kWindowCalmSeconds) << event;
+        EXPECT_LT(calm, WindowQueue::kWindowCalmSeconds + 0.2f) << event;
+        Answer();
+    }
+}
+
+// A finger that is down, or has just been lifted, may be on its way to something on the day screen.
+TEST_F(EventsTest, AnEventWaitsForAFingerToBeLiftedAndAMomentAfter) {
+    OpenShop(R"("CurrentDay": 3)", [] {
+        PostponeAllEvents();
+        SetSecond(DayEventType::SuddenEvent, 4);
+    });
+    Input& pointer = Game::Current().Own<Input>();
+    const Vec2 shelf = play->Get("BtnHuoJia1/Btn_Shanjia").CanvasRect().Centre();
+    play->Wait(2);
+    pointer.Press(shelf);
+    // Off the shelf, so that the release taps nothing.
+    pointer.Move(shelf + Vec2{0, -300});
+    play->Wait(5);
+    EXPECT_FALSE(play->Shown("ChoiceYingYeBuff"));
+    pointer.Release(shelf + Vec2{0, -300});
+    const float calm = SecondsUntilAnEvent();
+    EXPECT_GE(calm, WindowQueue::kTouchCalmSeconds);
+    EXPECT_LT(calm, WindowQueue::kTouchCalmSeconds + 0.2f);
+}
+
+// The rank list stops no clock: an event that waited behind it belongs to its day, and is dropped at nightfall.
+TEST_F(EventsTest, AnEventThatWaitedPastNightfallNeverOpens) {
+    OpenShop(R"("CurrentDay": 3, "Battle_Time": 10)", [] {
+        PostponeAllEvents();
+        SetSecond(DayEventType::SuddenEvent, 4);
+    });
+    play->Tap("Btn_Rank");
+    play->Wait(14);
+    ASSERT_TRUE(Market().Is_Battle);
+    play->Tap("mRankView/Btn_Close");
+    play->Wait(5);
+    EXPECT_FALSE(play->Shown("ChoiceYingYeBuff"));
 }
 
 // Every window that a player opens on the day screen holds back an event that falls due meanwhile, and lets it open

@@ -4,6 +4,7 @@
 #include "core/tables/Constants.h"
 #include "engine/draw/PaintOrder.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
 namespace {
@@ -94,6 +95,13 @@ std::vector<std::pair<Node*, Rect>> DrawnBags() {
     return bags;
 }
 
+// On the bag as drawn: it is round, and the corners of its picture show nothing of it.
+bool OnTheBag(const Node& button, Vec2 point) {
+    const Rect drawn = button.At("Image").CanvasRect();
+    const Vec2 across = (point - drawn.Centre()) / (drawn.Size() / 2.f);
+    return glm::dot(across, across) <= 1;
+}
+
 // Points on the round of the bag, its centre among them, that lie on the screen.
 std::vector<Vec2> PointsOf(const Rect& bag) {
     std::vector<Vec2> points;
@@ -131,6 +139,53 @@ TEST_F(WalkingMerchantTest, TakesATapAnywhereOnItsBagAllDayOverShelvesBubblesAnd
     EXPECT_EQ(missed, 0);
 }
 
+// The trail that the bag's button drags behind it yields to the shelves' restock buttons; the bag itself does not.
+TEST_F(WalkingMerchantTest, LeavesTheShelvesTheirRestockingWhereOnlyItsTrailLies) {
+    Input& pointer = Game::Current().Own<Input>();
+    int trailed = 0, stolen = 0, onBags = 0, shelfTaken = 0, tapped = 0;
+    while (!Market().Is_Battle) {
+        play->Step();
+        const TapMap taps;
+        std::vector<const Node*> buttons;
+        for (const auto& [button, drawn] : DrawnBags()) {
+            if (button->IsShown()) buttons.push_back(button);
+        }
+        for (const HuoJIaItem* shelf : ListingManager::Shelves()) {
+            const Node& restock = shelf->GetNode().At("Btn_Shanjia");
+            if (!restock.IsShown() || !restock.Require<Button>().Interactable()) continue;
+            const Vec2 point = restock.CanvasRect().Centre();
+            // Where the bag stands for taps, without its bobbing.
+            const bool onBag =
+                std::ranges::any_of(buttons, [&](const Node* button) { return OnTheBag(*button, point); });
+            const bool inTrail =
+                std::ranges::any_of(buttons, [&](const Node* button) { return button->CanvasRect().Contains(point); });
+            const Node* taker = taps.At(point);
+            if (onBag) {
+                ++onBags;
+                shelfTaken += taker == &restock;
+            } else if (inTrail) {
+                ++trailed;
+                stolen += taker != &restock;
+                if (tapped++ >= 3) continue;
+                // As a finger does: the bag walks on between the press and the release.
+                pointer.Press(point);
+                play->Wait(0.1f);
+                pointer.Release(point);
+                play->Step();
+                EXPECT_TRUE(play->Shown("ListingView"));
+                if (play->Shown("ListingView")) play->Tap("ListingView/Btn_Close");
+                if (play->Shown("EventWindow")) ADD_FAILURE() << "the merchant took a tap aimed at a shelf";
+                if (play->Shown("EventWindow")) play->Tap("BtnCancel");
+                break;
+            }
+        }
+    }
+    EXPECT_GT(trailed, 20);
+    EXPECT_EQ(stolen, 0) << "of " << trailed;
+    EXPECT_GT(onBags, 20);
+    EXPECT_EQ(shelfTaken, 0);
+}
+
 // A person sees the bag, and presses where it was a moment ago; it walks on under the finger before the release.
 TEST_F(WalkingMerchantTest, OpensForAPressWhereTheBagWasJustDrawn) {
     Input& pointer = Game::Current().Own<Input>();
@@ -148,12 +203,20 @@ TEST_F(WalkingMerchantTest, OpensForAPressWhereTheBagWasJustDrawn) {
         const Vec2 moved = DrawnBags().empty() ? Vec2{} : DrawnBags().at(0).second.Centre() - seen.Centre();
         // The side of the bag that it walks away from.
         const Vec2 aimed = seen.Centre() - glm::normalize(moved + Vec2{0.001f, 0}) * seen.Size().x * 0.3f;
+        // Where only its trail lies over a shelf's restock button, the shelf has the tap.
+        const bool overShelf = std::ranges::any_of(ListingManager::Shelves(), [&](const HuoJIaItem* shelf) {
+            const Node& restock = shelf->GetNode().At("Btn_Shanjia");
+            return restock.Require<Button>().Interactable() && restock.CanvasRect().Contains(aimed) &&
+                   !OnTheBag(*button, aimed);
+        });
         pointer.Press(aimed);
         play->Wait(0.15f);
         pointer.Release(aimed);
         play->Step();
-        EXPECT_TRUE(play->Shown("EventWindow")) << "merchant " << merchant << " aimed at " << aimed.x << "," << aimed.y;
+        const char* opened = overShelf ? "ListingView" : "EventWindow";
+        EXPECT_TRUE(play->Shown(opened)) << "merchant " << merchant << " aimed at " << aimed.x << "," << aimed.y;
         if (play->Shown("EventWindow")) play->Tap("BtnCancel");
+        if (play->Shown("ListingView")) play->Tap("ListingView/Btn_Close");
     }
 }
 

@@ -1,5 +1,8 @@
+#include <string>
+
 #include "engine/Game.h"
 #include "engine/storage/Preferences.h"
+#include "engine/widgets/Text.h"
 #include "night_defence/NightFixture.h"
 #include "night_defence/night_end/NightEnd.h"
 
@@ -86,7 +89,9 @@ TEST_F(Monsters, BringTheShopDownOnceAndNeverIntoAVictory) {
 
         const char* followUp = reviveUsed ? "BattleLose" : "BattleRevive";
         ASSERT_TRUE(play->WaitFor([&] { return play->Shown(followUp) || play->Shown("mGameEnding"); }));
-        EXPECT_EQ(Market().CurrentMarketHp, -5);
+        // The last blow takes what was left, so the bar reads 0, not -5.
+        EXPECT_EQ(Market().CurrentMarketHp, 0);
+        EXPECT_EQ(play->Get<Text>("CurrentHP").GetText(), "0/" + std::to_string(static_cast<int>(Market().MaxHp)));
 
         // Even with time running and the field empty.
         for (MonsterCtr* monster : Night().LiveMonsters()) monster->Hert(1000);

@@ -3,6 +3,7 @@
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
 #include "engine/Game.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/Backdrop.h"
 #include "support/FullDisk.h"
 #include "support/OnlineTest.h"
@@ -267,6 +268,38 @@ TEST_F(GiftCode, AnyAdvancedMemberJoinsOnceAndNobodyElse) {
         play->Tap("mActivateDroupView/Btn_Close");
     }
     EXPECT_THAT(Market().YuanGon_ID_List, testing::Contains(advanced.back()->Id));
+}
+
+// Every answer stands for its own ask, and the server alone says whether a code pays again: a second press of OK
+// before the first answer pays twice where the code pays every time, and once where it pays once.
+TEST_F(GiftCode, TwoPressesBeforeTheFirstAnswerAreTwoAsksThatTheServerRules) {
+    SharedAccountServer accounts;
+    for (const bool often : {true, false}) {
+        SCOPED_TRACE(often ? "a code that pays every time" : "a code that pays once");
+        config["account_url"] = often ? server.Url("/user") : accounts.Url();
+        server.Answer("UseRedeemCode",
+                      json{{"data", {{"error_code", "OK"}, {"drop_items", {Gift(1001, "100")}}}}}.dump());
+        Open();
+        Fill("Input_Number", often ? "x" : "WELCOME");
+        // Both presses in one frame, so that no answer can come between them.
+        Input& pointer = Game::Current().Own<Input>();
+        const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
+        for (int press = 0; press < 2; ++press) {
+            pointer.Press(ok);
+            pointer.Release(ok);
+        }
+        AwaitReplies();
+        AwaitReplies();
+        EXPECT_EQ(Market().MarketCoin, often ? 200 : 500);
+        EXPECT_EQ(play->Shows("兑换码无效"), !often);
+        EXPECT_FALSE(Prefs().HasKey("GiftCode_Pending"));
+        if (often) {
+            EXPECT_EQ(server.Asked("UseRedeemCode").size(), 2u);
+        }
+        play->Relaunch();
+        AwaitReplies();
+        EXPECT_EQ(Market().MarketCoin, often ? 200 : 500) << "nothing is asked again";
+    }
 }
 
 TEST_F(GiftCode, AnErrorWithoutGiftsIsNoSuccess) {

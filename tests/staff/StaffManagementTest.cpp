@@ -2,6 +2,7 @@
 #include "core/flow/GameUI.h"
 #include "core/tables/Constants.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Toggle.h"
 #include "staff/StaffTest.h"
 #include "staff/roster/Training.h"
 
@@ -101,6 +102,32 @@ TEST_F(StaffWindow, AwakensByVideoWithoutBooksOrAChoiceOfOne) {
     EXPECT_EQ(Member(0).Career, only.Id);
     EXPECT_EQ(WarehouseCount(book), 9);
     EXPECT_FLOAT_EQ(MainManager::Instance().Temp_Day_Number, prestige + Constant(constant::kAwakeningPrestige));
+}
+
+// A player taps 升级 over and over: the level-up button becomes 觉醒 at the cap and opens the page, and the next tap
+// lands where it was. Nothing there spends books or plays a video, and the first career stays chosen.
+TEST_F(StaffWindow, QuickTapsOnLevelUpThroughTheCapAwakenNobody) {
+    for (const float gap : {1.f, 0.5f}) {
+        SCOPED_TRACE(gap);
+        const StaffCareerData& career = CapFirstMember(4);
+        Member(0).Level = career.MaxLevel - 2;
+        const BookCost cost = BookCostOf(*Advancements(career)[0]);
+        if (WarehouseCount(cost.itemId) < cost.count) AddToWarehouse(cost.itemId, cost.count);
+        const int books = WarehouseCount(cost.itemId);
+        play->Run("tap Btn_GuanLi\ntap Roster/Content/0");
+        const Vec2 levelUp = play->Get("btnLevelUp").CanvasRect().Centre();
+        for (int tap = 0; tap < 12; ++tap) {
+            play->TapAt(levelUp);
+            play->Wait(gap);
+        }
+        EXPECT_EQ(Member(0).Career, career.Id);
+        EXPECT_EQ(WarehouseCount(cost.itemId), books);
+        if (play->Shown("awakepage")) {
+            EXPECT_TRUE(play->Get<Toggle>("togCollect").IsOn());
+            play->Tap("awakepage/btnClose");
+        }
+        play->Tap("Roster/btnClose");
+    }
 }
 
 TEST_F(StaffWindow, GivesMaterialsAwayOneAtATimeUntilNoneIsLeft) {

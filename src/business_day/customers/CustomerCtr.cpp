@@ -55,6 +55,7 @@ void CustomerCtr::Bind(Binder& binder) {
 void CustomerCtr::Awake() {
     btn->OnClick(this, &CustomerCtr::OnClick);
     badge_ = &btn->GetNode().At("Image");
+    btn->GetNode().drawnPart = badge_.Get();
     badgeAt_ = btn->GetNode().LocalPosition();
     badgeSize_ = btn->GetNode().Size();
 }
@@ -97,7 +98,8 @@ void CustomerCtr::LateUpdate() {
 
 // A finger aimed at the bag lands a moment after the eye saw it, and by then the bag has walked on, turned a corner or
 // stopped. So the button stretches over the ground that the bag covered in that moment, while its picture stays where
-// the bag is drawn.
+// the bag is drawn. That trail is the button's only where nothing else takes the tap: a bag that walks over a shelf's
+// label leaves the shelf its restocking, and only the bag as drawn opens the merchant there.
 void CustomerCtr::ReachBack() {
     const Vec2 here = GetNode().LocalPosition();
     walked_[steps_++ % walked_.size()] = here;

@@ -40,6 +40,30 @@ bool Settling(const Node* window) {
     return window && Clock::RealSteps() - window->ShownSince() < Clock::StepsIn(Input::kWindowSettleSeconds);
 }
 
+bool Contains(const PlacedNode& placed, Vec2 point) {
+    const auto& [node, look] = placed;
+    const Rect area = Rect::Around(look.transform.position, glm::abs(node->Size() * look.transform.scale));
+    return area.Contains(point) && look.clip.Contains(point);
+}
+
+// Only its reach lies there, not what it draws. What a walker draws is round, as a bag is, so the corners of its
+// picture's rectangle, where nothing of it shows, are reach too.
+bool MerelyReaches(const Node& node, Vec2 point) {
+    if (!node.drawnPart) return false;
+    const Rect drawn = node.drawnPart->CanvasRect();
+    const Vec2 across = (point - drawn.Centre()) / (drawn.Size() / 2.f);
+    return glm::dot(across, across) > 1;
+}
+
+bool IsControl(const Node& node) {
+    return std::ranges::any_of(node.Components(), [](const auto& part) { return part->TakesTaps(); });
+}
+
+bool IsLiveControl(const Node& node) {
+    return std::ranges::any_of(node.Components(),
+                               [](const auto& part) { return part->TakesTaps() && part->Responds(); });
+}
+
 }  // namespace
 
 TapMap::TapMap() : takers_(TapOrder(Game::Current().Root())) {
@@ -47,16 +71,33 @@ TapMap::TapMap() : takers_(TapOrder(Game::Current().Root())) {
 }
 
 bool TapMap::TakesTaps(const Node& node) {
-    return node.blocks || std::ranges::any_of(node.Components(), [](const auto& part) { return part->TakesTaps(); });
+    return node.blocks || IsControl(node);
 }
 
 Node* TapMap::At(Vec2 point) const {
+    Node* reaching = nullptr;
     for (auto placed = takers_.rbegin(); placed != takers_.rend(); ++placed) {
-        const auto& [node, look] = *placed;
-        const Rect area = Rect::Around(look.transform.position, glm::abs(node->Size() * look.transform.scale));
-        if (area.Contains(point) && look.clip.Contains(point)) return node;
+        if (!Contains(*placed, point)) continue;
+        Node* node = placed->node;
+        if (!reaching && MerelyReaches(*node, point)) {
+            reaching = node;
+        } else {
+            // Beneath a reach, only a control that responds takes the tap: a disabled one, the shop floor or a window's
+            // backing does not.
+            return !reaching || IsLiveControl(*node) ? node : reaching;
+        }
     }
-    return nullptr;
+    return reaching;
+}
+
+// A control that walks never covers another: a bag that walks under the finger between the press on a shelf and the
+// release takes nothing from it.
+bool TapMap::Covers(const Node& node, Vec2 point) const {
+    for (auto placed = takers_.rbegin(); placed != takers_.rend(); ++placed) {
+        if (placed->node == &node) return false;
+        if (Contains(*placed, point) && !placed->node->drawnPart) return true;
+    }
+    return false;
 }
 
 bool Input::Heeds(Vec2 position) {
@@ -73,10 +114,11 @@ bool Input::CoveredSincePress(const Node* under) const {
 }
 
 void Input::Press(Vec2 position) {
-    Cancel();
+    Abandon();
     Node* under = TapMap().At(position);
     pressed_ = Settling(WindowOf(under)) ? nullptr : under;
-    pressStep_ = Clock::RealSteps();
+    pressStep_ = touchStep_ = Clock::RealSteps();
+    down_ = true;
     pressedAt_ = lastAt_ = position;
     tapping_ = true;
     if (focused_ && &focused_->GetNode() != pressed_.Get()) Focus(nullptr);
@@ -88,7 +130,7 @@ void Input::Move(Vec2 position) {
     // Windows appear only between steps, so once a step will do.
     if ((pressed_ || dragged_) && std::exchange(coverCheckedAt_, Clock::RealSteps()) != Clock::RealSteps() &&
         CoveredSincePress(position)) {
-        return Cancel();
+        return Abandon();
     }
     const bool travelled = glm::length(position - pressedAt_) > kDragThreshold;
     if (pressed_ && !dragged_ && travelled) TryBeginDrag({position, position - pressedAt_});
@@ -112,14 +154,19 @@ void Input::Release(Vec2 position) {
     Cancel();
     if (!tapped) return;
     // One map for both questions: building it walks the whole scene.
-    const Node* under = TapMap().At(position);
-    if (CoveredSincePress(under)) return;
+    const TapMap map;
+    if (CoveredSincePress(map.At(position))) return;
     // Something else may have come over it. A control that walked away still counts.
-    if (tapped->CanvasRect().Contains(position) && under != tapped.Get()) return;
+    if (tapped->CanvasRect().Contains(position) && map.Covers(*tapped, position)) return;
     Tell(tapped, [](Component& component) { component.OnTap(); });
 }
 
 void Input::Cancel() {
+    if (std::exchange(down_, false)) touchStep_ = Clock::RealSteps();
+    Abandon();
+}
+
+void Input::Abandon() {
     EndPress();
     pressed_ = nullptr;
     if (Component* dragged = std::exchange(dragged_, nullptr)) {

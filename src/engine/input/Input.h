@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,10 @@ class TapMap {
 public:
     TapMap();
 
+    // The topmost taker there. One that reaches past what it draws yields that ground to a control beneath it.
     Node* At(Vec2 point) const;
+    // Something that takes taps, other than a control that walks, lies over `node` at `point`.
+    bool Covers(const Node& node, Vec2 point) const;
     // Every shown node that takes taps, back to front.
     const std::vector<PlacedNode>& Takers() const { return takers_; }
     static bool TakesTaps(const Node& node);
@@ -34,16 +38,22 @@ public:
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
-    // The press ends without a tap.
+    // The press ends without a tap, and the finger counts as lifted.
     void Cancel();
     void Wheel(Vec2 position, float notches);
     // False while a press there would be ignored because the window under it has only just appeared.
     static bool Heeds(Vec2 position);
+    // A finger or a button is down, whether or not the press still makes a tap.
+    bool Down() const { return down_; }
+    // The real step of the last press or release; far in the past before the first.
+    std::int64_t LastTouchStep() const { return touchStep_; }
 
     void Focus(InputField* field);
     InputField* Focused() const { return focused_; }
 
 private:
+    // The press ends without a tap; the finger may still be down.
+    void Abandon();
     void EndPress();
     void TryBeginDrag(const PointerEvent& sincePress);
     // A window that appeared after the press began lies over this point.
@@ -56,5 +66,6 @@ private:
     ShownHandle<InputField> focused_;
     Vec2 pressedAt_{}, lastAt_{};
     std::int64_t pressStep_ = 0, coverCheckedAt_ = -1;
-    bool tapping_ = false;
+    std::int64_t touchStep_ = std::numeric_limits<std::int64_t>::min() / 2;
+    bool tapping_ = false, down_ = false;
 };

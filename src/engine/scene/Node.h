@@ -36,6 +36,9 @@ public:
     bool sortsByY = false;  // lower children are drawn later; children that sort too are merged in
     bool clips = false;     // children show and take taps only inside the rectangle
     bool blocks = false;    // swallows taps
+    // A taker stretched past what it draws, such as a control that walks: outside the rectangle of this descendant it
+    // takes only the taps that nothing beneath it takes.
+    const Node* drawnPart = nullptr;
 
     // Tree
     Node* Parent() const { return parent_; }

@@ -55,7 +55,8 @@ void MarKetHp::Set_Hp(int Number) {
     // It falls once, however many monsters reach it together.
     if (Market().CurrentMarketHp <= 0) return;
     Log::Info("受伤");
-    Market().CurrentMarketHp -= static_cast<float>(Number);
+    // The blow that fells it takes what is left, and no more: the bar and the defeat screen never show less than 0.
+    Market().CurrentMarketHp = std::max(0.f, Market().CurrentMarketHp - static_cast<float>(Number));
     Up_Date_Text();
 
     Building->GetNode().KillTweens();

@@ -132,6 +132,8 @@ void ActivateManager::Redeem(const std::string& code) {
     Saves().Save_locality_Data();
 }
 
+// A code whose ask is still in flight has its answer coming: asking again would have a server that pays often pay twice
+// for one press.
 void ActivateManager::AskAgainForPending() {
     if (!NetManager::OnlineSaveSettled()) return;
     Pending codes = PendingCodes();
@@ -140,9 +142,11 @@ void ActivateManager::AskAgainForPending() {
         Saves().Save_locality_Data();
         ShowToast(kTooLong);
     }
-    std::vector<std::string> all;
-    for (const auto& [code, asked] : codes) all.push_back(code);
-    if (!all.empty()) AskAbout(std::move(codes), all);
+    std::vector<std::string> unanswered;
+    for (const auto& [code, asked] : codes) {
+        if (Instance().InFlight(code) == 0) unanswered.push_back(code);
+    }
+    if (!unanswered.empty()) AskAbout(std::move(codes), unanswered);
 }
 
 // The server could spend a code whose mark a kill would then lose, so the codes are asked about only once the disk
@@ -152,29 +156,42 @@ void ActivateManager::AskAbout(Pending codes, const std::vector<std::string>& as
     for (const std::string& code : asking) codes[code] = true;
     StorePending(codes);
     if (!Saves().Save_locality_Data()) return StorePending(before);
-    // A code asked about before, whose answer never came, may have been spent by that ask.
-    for (const std::string& code : asking) Ask(code, before.at(code));
+    // A code asked about before, whose answer never came, may have been spent by that ask. One whose ask is still in
+    // flight is only asked again.
+    for (const std::string& code : asking) Ask(code, before.at(code) && Instance().InFlight(code) == 0);
 }
 
 void ActivateManager::Ask(const std::string& code, bool retry) {
-    NetManager::Instance->UseRedeemCode(
-        code, [code, retry](const std::string& reply) { UseRedeemCodeMsg(code, retry, reply); });
+    auto& asks = Instance().asks_;
+    std::erase_if(asks, [](const auto& ask) { return ask.second.expired(); });
+    // The request drops its handler when it ends, whether or not an answer came, and the token with it.
+    auto token = std::make_shared<const bool>(true);
+    asks.emplace_back(code, token);
+    NetManager::Instance->UseRedeemCode(code, [code, retry, token](const std::string& reply) {
+        UseRedeemCodeMsg(code, retry, reply, Instance().InFlight(code) - 1);
+    });
 }
 
-void ActivateManager::UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply) {
+int ActivateManager::InFlight(const std::string& code) {
+    return static_cast<int>(
+        std::ranges::count_if(asks_, [&](const auto& ask) { return ask.first == code && !ask.second.expired(); }));
+}
+
+void ActivateManager::UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply,
+                                       int othersInFlight) {
     const auto answer = ReadReply<UseRedeemCodeMsgData>(reply);
     // The code stays pending, to be asked about again.
     if (!answer || !answer->data) return;
 
     const auto& [errorCode, gifts] = *answer->data;
     Log::Info("{}", errorCode);
-    // Only the first answer to an ask is taken, and a code spent before pays again only when the answer to an earlier
-    // ask never came, and it has not paid here since.
+    // Each answer stands for its own ask, and a code spent before pays again only when the answer to an earlier ask
+    // never came, and it has not paid here since. The code is settled once no other ask about it waits.
     Pending codes = PendingCodes();
-    const bool pending = codes.erase(code) > 0;
+    const bool pending = othersInFlight <= 0 && codes.erase(code) > 0;
     const bool spent = errorCode == ErrorCode::kCodeSpent && (!retry || HasPaid(code));
     const bool refused =
-        !pending || spent || errorCode == ErrorCode::kCodeInvalid || (ErrorCode::IsError(errorCode) && gifts.empty());
+        spent || errorCode == ErrorCode::kCodeInvalid || (ErrorCode::IsError(errorCode) && gifts.empty());
     if (pending) StorePending(codes);
     if (ActivateView::Instance) ActivateView::Instance->Txt_Content->SetActive(refused);
     if (refused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,18 @@ struct UseRedeemCodeDataItem;
 // a kill or a lost reply keeps its answer from the game, so the code is stored before the question, asked about again
 // at the next start, and cleared by the same save that credits its gifts. Until a login has been answered, and the
 // online save considered, a code only waits: a first login may yet put the online save in the place of this record.
+// A code may be asked about again before its answer comes, as by a second press of OK. Every answer is handled, in the
+// order it arrives, and the server alone says whether the code pays again; the code stays pending until the last ask
+// in flight has its answer.
 class ActivateManager : public Singleton<ActivateManager> {
 public:
     static void Redeem(const std::string& code);
     // For the codes whose answers the game never had, once the online save has been considered: at the start, and
     // after the login that considers it.
     static void AskAgainForPending();
-    // `retry`: the code was already pending when it was asked about.
-    static void UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply);
+    // `retry`: the code was pending from an ask whose answer never came. `othersInFlight`: asks about the same code
+    // that still wait for their answers.
+    static void UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply, int othersInFlight);
 
     std::string ActivateStr;  // the code last typed
 
@@ -29,4 +34,9 @@ private:
     static void AskAbout(std::map<std::string, bool> codes, const std::vector<std::string>& asking);
     static void Ask(const std::string& code, bool retry);
     static void Activate_Item(const std::vector<UseRedeemCodeDataItem>& list);
+    // Asks about `code` whose request has not yet ended, answered or not.
+    int InFlight(const std::string& code);
+
+    // Each ask of this session, by the code; the token lives as long as the request's reply handler.
+    std::vector<std::pair<std::string, std::weak_ptr<const bool>>> asks_;
 };

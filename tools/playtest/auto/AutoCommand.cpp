@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -22,6 +23,7 @@ struct Campaign {
     std::string player, onlyKind, diaryFile;
     int days = 0, runs = 1;
     float hesitateSeconds = 0, paceSeconds = 0;
+    std::optional<float> readSeconds;
     bool noTeams = false, toStoryEnding = false, fightEarly = false;
 };
 
@@ -32,6 +34,7 @@ Habits HabitsOf(const Campaign& campaign) {
     if (!campaign.onlyKind.empty()) habits.onlyKind = kKinds.at(campaign.onlyKind);
     habits.hesitateSeconds = campaign.hesitateSeconds;
     habits.paceSeconds = campaign.paceSeconds;
+    habits.readSeconds = campaign.readSeconds.value_or(campaign.paceSeconds);
     habits.fightsEarly = campaign.fightEarly;
     return habits;
 }
@@ -86,6 +89,9 @@ void AddAutoCommand(CLI::App& commandLine, const PlayOptions& options) {
         ->type_name("SECONDS")
         ->check(CLI::NonNegativeNumber);
     command->add_option("--pace", campaign->paceSeconds, "Places one person at a time, this long apart")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
+    command->add_option("--read", campaign->readSeconds, "Reads each window this long before answering it; --pace's")
         ->type_name("SECONDS")
         ->check(CLI::NonNegativeNumber);
     command->add_flag("--fight-early", campaign->fightEarly, "Fights early on day 1, as soon as the shop opens");

@@ -49,6 +49,19 @@ bool TutorialWaits() {
            });
 }
 
+// The windows that have no frame of their own.
+constexpr std::string_view kFramelessWindows[] = {"BuffChoicePanel", "DailyPaperUp"};
+
+// What there is to read: the shown windows, those without a frame among them, and the pages that take another's place
+// in a window, as the outcome of an event.
+void GatherWindows(const Node& node, bool inWindow, std::vector<const Node*>& windows) {
+    const bool window = node.tag == "Window" || std::ranges::count(kFramelessWindows, node.name) > 0;
+    if (window || (inWindow && node.blocks)) windows.push_back(&node);
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i).IsActive()) GatherWindows(node.Child(i), inWindow || window, windows);
+    }
+}
+
 bool CostsSomething(const Node* option) {
     const std::string& hint = option->At<Text>("TextReward").GetText();
     return hint.find("金币-") != hint.npos || hint.find("材料-") != hint.npos;
@@ -121,6 +134,7 @@ bool AutoPlayer::FollowOpening() {
 }
 
 bool AutoPlayer::AnswerWindow() {
+    if (ReadsAWindow()) return true;
     if (const Node& event = Window("ChoiceYingYeBuff"); event.IsShown()) {
         AnswerEvent(event);
     } else if (const Node& buffs = Window("BuffChoicePanel"); buffs.IsShown()) {
@@ -133,6 +147,21 @@ bool AutoPlayer::AnswerWindow() {
         finger_.Tap(Window(open->first), open->second);
     }
     return true;
+}
+
+// A window that has just opened is read before anything on it is tapped; one that opened over it is read in its turn.
+bool AutoPlayer::ReadsAWindow() {
+    if (habits_.readSeconds <= 0) return false;
+    const std::int64_t reading = Clock::StepsIn(habits_.readSeconds);
+    std::vector<const Node*> windows;
+    GatherWindows(Game::Current().Root(), false, windows);
+    for (const Node* window : windows) {
+        if (Clock::RealSteps() - window->ShownSince() < reading) {
+            finger_.Rest();
+            return true;
+        }
+    }
+    return false;
 }
 
 // Any option, but one that is free if the hints show one.

@@ -41,6 +41,7 @@ private:
     void KeepDiary();
     bool FollowOpening();
     bool AnswerWindow();
+    bool ReadsAWindow();
     void AnswerEvent(const Node& window);
     bool FightsEarly();
     void PrepareForFight(const Node& window);

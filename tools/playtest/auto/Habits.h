@@ -18,6 +18,9 @@ struct Habits {
     // Game seconds, on those nights, from one placement to the next while anyone is left to place: a newcomer finds
     // each person and each slot in turn, and does nothing else until the grid is full.
     float paceSeconds = 0;
+    // Real seconds that each window is read for before it is answered, as a person reads a buff card, an event or the
+    // paper: the time in which unbidden windows must keep away, and a window's clock, if it stops none, runs on.
+    float readSeconds = 0;
     // On day 1, taps 提前战斗 as soon as the shop opens, before any chore: the big button draws a newcomer.
     bool fightsEarly = false;
 };

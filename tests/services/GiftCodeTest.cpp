@@ -3,6 +3,7 @@
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
 #include "engine/Game.h"
+#include "engine/draw/PaintOrder.h"
 #include "engine/widgets/Backdrop.h"
 #include "support/FullDisk.h"
 #include "support/OnlineTest.h"
@@ -57,6 +58,8 @@ TEST_F(GiftCode, EveryCodeOfTheStandInPaysInFullAndOnlyOnce) {
 }
 
 // Settings, the code window and the result each have a dim; stacked, they would darken the screen nearly to black.
+// Each window opens over a screen that is dimmed already, in place of the last or over it, and the dim stays as deep
+// as it was, where one fading in from nothing would flash all beneath for a moment.
 TEST_F(GiftCode, TheResultDimsWhatLiesBeneathOnce) {
     const auto dims = [] {
         std::vector<std::string> shown;
@@ -65,11 +68,20 @@ TEST_F(GiftCode, TheResultDimsWhatLiesBeneathOnce) {
         }
         return shown;
     };
+    const auto drawnDim = [] {
+        float deepest = 0;
+        for (const PlacedNode& placed : PaintOrder(Game::Current().Root())) {
+            if (placed.node->Get<Backdrop>()) deepest = std::max(deepest, placed.look.opacity);
+        }
+        return deepest;
+    };
     config["account_url"] = server.Url("/user");
     Open();
     EXPECT_EQ(dims().size(), 1u);
+    EXPECT_FLOAT_EQ(drawnDim(), 1) << "the code window in place of the settings";
     RedeemFor(json::array({Gift(1001, "5")}));
     EXPECT_THAT(dims(), testing::ElementsAre("mActivateDroupView"));
+    EXPECT_FLOAT_EQ(drawnDim(), 1) << "the result over the code window";
     play->Tap("mActivateDroupView/Btn_Close");
     EXPECT_THAT(dims(), testing::ElementsAre("mActivateView"));
 }

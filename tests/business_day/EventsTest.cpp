@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "playtest/Screen.h"
+#include "support/Dims.h"
 
 namespace {
 
@@ -308,7 +309,10 @@ protected:
         const WuPingInfo& need = *commission.lstWupinNeed[line];
         AddToWarehouse(need.WuPingID, need.WuPingNumber);
         play->Tap(Format("Line{0}/BtnSend", line + 1));
+        // The reward lies over the receipt, whose dim gives way to the reward's.
+        EXPECT_THAT(DimsShown(), testing::ElementsAre("ItemHintPanel"));
         play->Tap("ItemHintPanel/close");
+        EXPECT_THAT(DimsShown(), testing::ElementsAre("EventYingYePanel"));
     }
 
     static int Owned(int itemId) {

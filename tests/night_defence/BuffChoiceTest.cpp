@@ -55,10 +55,13 @@ TEST_F(BuffChoice, AFullBarPausesForAChoiceAndTheSurplusCarriesOn) {
 // The grid has fifteen squares: a level-up or a card past them would promise a place that is not there.
 TEST_F(BuffChoice, PlacesStopAtTheGridsLastSquare) {
     for (BuildingUpgradesData& row : Data().mBuildingUpgrades.Sheet1) row.DefendMaxNum = 14;
+    // Three cards that suit an empty grid, so that each level shows all that it may offer.
+    std::erase_if(Data().mFightSkill.Sheet1, [](const FightSkillData& row) { return row.Id > 4; });
     const auto offered = [] { return std::ranges::count(BuffPanel::RanBuffs(), BuffId::kMorePlaces, &Buff::buffID); };
     EXPECT_EQ(offered(), 1);
     Collect(20);
     EXPECT_TRUE(play->Shown("txtNumAdd"));
+    EXPECT_FALSE(play->Shows("临时加班")) << "the level's own place has taken the last square";
     Choose();
     EXPECT_EQ(NightPanelUI::DefenderLimit(), 15);
     EXPECT_EQ(offered(), 0);

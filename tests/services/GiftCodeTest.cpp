@@ -3,8 +3,10 @@
 #include "core/save/Warehouse.h"
 #include "core/tables/DataManager.h"
 #include "engine/Game.h"
+#include "engine/draw/PaintOrder.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Backdrop.h"
+#include "support/Dims.h"
 #include "support/FullDisk.h"
 #include "support/OnlineTest.h"
 #include "support/SharedAccountServer.h"
@@ -58,21 +60,25 @@ TEST_F(GiftCode, EveryCodeOfTheStandInPaysInFullAndOnlyOnce) {
 }
 
 // Settings, the code window and the result each have a dim; stacked, they would darken the screen nearly to black.
+// Each window opens over a screen that is dimmed already, in place of the last or over it, and the dim stays as deep
+// as it was, where one fading in from nothing would flash all beneath for a moment.
 TEST_F(GiftCode, TheResultDimsWhatLiesBeneathOnce) {
-    const auto dims = [] {
-        std::vector<std::string> shown;
-        for (const Backdrop* dim : Game::Current().Root().GetAll<Backdrop>()) {
-            if (dim->GetNode().IsShown() && !dim->Covered()) shown.push_back(dim->GetNode().Parent()->name);
+    const auto drawnDim = [] {
+        float deepest = 0;
+        for (const PlacedNode& placed : PaintOrder(Game::Current().Root())) {
+            if (placed.node->Get<Backdrop>()) deepest = std::max(deepest, placed.look.opacity);
         }
-        return shown;
+        return deepest;
     };
     config["account_url"] = server.Url("/user");
     Open();
-    EXPECT_EQ(dims().size(), 1u);
+    EXPECT_EQ(DimsShown().size(), 1u);
+    EXPECT_FLOAT_EQ(drawnDim(), 1) << "the code window in place of the settings";
     RedeemFor(json::array({Gift(1001, "5")}));
-    EXPECT_THAT(dims(), testing::ElementsAre("mActivateDroupView"));
+    EXPECT_THAT(DimsShown(), testing::ElementsAre("mActivateDroupView"));
+    EXPECT_FLOAT_EQ(drawnDim(), 1) << "the result over the code window";
     play->Tap("mActivateDroupView/Btn_Close");
-    EXPECT_THAT(dims(), testing::ElementsAre("mActivateView"));
+    EXPECT_THAT(DimsShown(), testing::ElementsAre("mActivateView"));
 }
 
 // The server may spend a code and the game never take its answer. The code is asked about again at the next start, or

@@ -28,6 +28,10 @@ void Motion::OnEnable() {
     phase_ = RandomGenerator(shownAt_ + std::lround(place.x * 7 + place.y * 131)).Range(0.f, 1.f);
 }
 
+void Motion::SkipEntrance() {
+    shownAt_ = Clock::RealSteps() - Clock::StepsIn(kEntranceSeconds);
+}
+
 void Motion::Decorate(Look& look) const {
     Transform& at = look.transform;
     const float entered = (Clock::RealSteps() - shownAt_) * Clock::kStep / kEntranceSeconds;

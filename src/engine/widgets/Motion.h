@@ -14,6 +14,8 @@ public:
     void Bind(Binder& binder) override;
     void OnEnable() override;
     void Decorate(Look& look) const override;
+    // Shows it as it stands once its entrance is over, from now until it is next shown.
+    void SkipEntrance();
 
 private:
     enum class Entrance { None, Pop, Fade, Rise };

@@ -53,8 +53,9 @@ void BuffPanel::Awake() {
 void BuffPanel::OnEnable() {
     if (Saves().BattleType != BattleType::Battleing) return SetActive(false);
 
-    GetBuffs();
+    // The level's own place comes first, so that no card offers a place that it has already filled.
     GrantPlaceOnGrid();
+    GetBuffs();
     if (lstBuffs.empty()) return FinishLevel();
     HoldPause();
     StartRoutine(Wait());

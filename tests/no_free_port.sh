@@ -14,8 +14,9 @@ if ! unshare -rn true 2>/dev/null; then
 fi
 
 cat >"$work/held.sh" <<'INNER'
-# Inside the namespace: one ephemeral port, held by a listener, and then the command.
-echo "40000 40000" >/proc/sys/net/ipv4/ip_local_port_range
+# Inside the namespace: one ephemeral port, held by a listener, and then the command. With $spare set, one more is
+# left free, which the stand-ins take, so that no client has one to connect from.
+echo "40000 $((40000 + ${spare:-0}))" >/proc/sys/net/ipv4/ip_local_port_range
 ip link set lo up
 python3 -c '
 import socket, time
@@ -50,12 +51,18 @@ tap BtnLogin
 expect 检查实名信息
 INNER
 
-held() { rm -f "$work/held"; work=$work unshare -rn bash "$work/held.sh" "$@"; }
+held() { rm -f "$work/held"; work=$work spare=${spare:-0} unshare -rn bash "$work/held.sh" "$@"; }
 
 # Every ephemeral port taken: the maker's login and the account server answer through the socket.
 data=$work/ports_held
 held "$playtest" --data-dir "$data" --seed 1 script "$work/login.play" >"$work/out" 2>&1 || fail "with every port held: $(tail -3 "$work/out")"
 grep -q 'stand-ins.invalid' "$data/game.log" || fail "the stand-ins did not answer through their socket"
+
+# Every port but one: the stand-ins could listen on it, but nothing could connect to them there.
+data=$work/one_port_left
+spare=1 held "$playtest" --data-dir "$data" --seed 1 script "$work/login.play" >"$work/out" 2>&1 ||
+    fail "with one port left: $(tail -3 "$work/out")"
+grep -q 'stand-ins.invalid' "$data/game.log" || fail "with one port left, the stand-ins did not use their socket"
 
 # No port, and a data folder too deep for a socket's name: the services are unavailable, and the game plays.
 data=$work/$(printf 'deep%.0s' {1..30})

@@ -132,6 +132,20 @@ int ListenInFolder(const std::filesystem::path& folder) {
     return listening;
 }
 
+// Whether a client here can connect to `port` on loopback. Each connection takes an ephemeral port of its own, and
+// another program may hold every one but the one that the server was given.
+bool Reachable(int port) {
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client < 0) return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(client);
+    return connected;
+}
+
 }  // namespace
 
 // The library reads and writes every connection from the one thread that runs it here; between its turns that thread
@@ -147,7 +161,15 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         daemon_ = Start(MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address));
         // Another program may hold every ephemeral port, and then no client here could connect to a port of ours
-        // either, since each connection needs one of its own. A socket in the game's private folder needs none.
+        // either, since each connection needs one of its own; or all but the one that this server took. A socket in
+        // the game's private folder needs none.
+        if (daemon_ != nullptr && !socketFolder.empty()) {
+            const MHD_DaemonInfo* taken = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);
+            if (taken == nullptr || !Reachable(taken->port)) {
+                MHD_stop_daemon(daemon_);
+                daemon_ = nullptr;
+            }
+        }
         if (daemon_ == nullptr && !socketFolder.empty()) {
             const int listening = ListenInFolder(socketFolder);
             if (listening >= 0) daemon_ = Start(MHD_OPTION_LISTEN_SOCKET, listening);

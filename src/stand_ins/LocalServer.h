@@ -26,8 +26,8 @@ public:
     };
 
     // Keeps at most `mostConnections` connections, or half the descriptors the process may open if that is fewer.
-    // Listens on a loopback port; when none is free, on a socket in `socketFolder`, if one is named. Throws
-    // std::runtime_error when it cannot listen.
+    // Listens on a loopback port; when none is free, or no client here could connect to it, on a socket in
+    // `socketFolder`, if one is named. Throws std::runtime_error when it cannot listen.
     explicit LocalServer(std::function<Response(const Request&)> answer, size_t mostConnections = 4096,
                          const std::filesystem::path& socketFolder = {});
     ~LocalServer();

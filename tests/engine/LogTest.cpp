@@ -97,3 +97,17 @@ TEST(Log, ASecretIsConcealedInEveryFormThatALineMayHoldIt) {
     Log::Write(Log::Level::Error, "raw " + secret);
     EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("raw …Fend"));
 }
+
+// The last four characters of a short secret would be most or all of it.
+TEST(Log, AShortSecretKeepsAtLeastHalfOfItselfHidden) {
+    const struct {
+        std::string secret, shown;
+    } cases[] = {
+        {"Qz9Kw", "…Kw"}, {"Qz9Kw7x", "…w7x"}, {"Qz9Kw7xY", "…w7xY"}, {"用户名字", "…名字"}, {"Jq8", "Jq8"},
+    };
+    for (const auto& [secret, shown] : cases) {
+        Log::Conceal(secret);
+        Log::Error("userid {}", secret);
+        EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("userid " + shown)) << secret;
+    }
+}

@@ -46,6 +46,10 @@ TEST_F(OnlineSave, IsRestoredOnASecondDeviceAndPlayedOn) {
     Market().bIsVIP = false;
     TapAndWait("Btn_Save");
     play->Expect("存档上传云端成功");
+    const std::string uploaded = LogText();
+    EXPECT_THAT(uploaded, testing::Not(HasSubstr(R"(\"MarketCoin\":43210)"))) << "the upload's save is not logged";
+    EXPECT_THAT(uploaded,
+                testing::ContainsRegex(R"re(msg:\{"method":"SaveGameData","data":\{"game_data":"\([0-9]+ bytes\)")re"));
 
     Start(PlayOptions{.app = {.game = {.seed = 1}}});
     const int startingCoins = Market().MarketCoin;

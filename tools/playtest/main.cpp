@@ -2,6 +2,8 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -17,6 +19,14 @@
 
 namespace {
 
+// A problem may quote a table's cell or a shown text, whose controls and overrides a terminal would obey: each goes out
+// on both streams as the log writes it.
+std::vector<std::string> AsLines(const std::vector<std::string>& problems) {
+    std::vector<std::string> lines;
+    for (const std::string& problem : problems) lines.push_back(Log::OneLine(problem));
+    return lines;
+}
+
 void PlayScript(const PlayOptions& options, const std::string& name) {
     std::istringstream file(name == "-" ? "" : ReadFile(name));
     Play play(options);
@@ -28,8 +38,9 @@ void Check(PlayOptions options) {
     options.app.noSdk = true;
     const Play play(options);
     const Findings findings = CheckEverything();
-    std::cout << nlohmann::json{{"checks", findings.checks}, {"problems", findings.problems}} << std::endl;
-    for (const std::string& problem : findings.problems) std::cerr << problem << '\n';
+    const std::vector<std::string> problems = AsLines(findings.problems);
+    std::cout << nlohmann::json{{"checks", findings.checks}, {"problems", problems}} << std::endl;
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
     if (!findings.problems.empty()) throw PlayFailure(fmt::format("{} checks failed", findings.problems.size()));
 }
 
@@ -46,8 +57,9 @@ void PlayAtRandom(PlayOptions options, int taps) {
 void TakeTour(const PlayOptions& options, const std::string& folder, const std::vector<std::string>& routes) {
     Tour tour(options, folder);
     tour.Run(routes);
-    std::cout << nlohmann::json{{"pictures", tour.Pictures()}, {"problems", tour.Problems()}} << std::endl;
-    for (const std::string& problem : tour.Problems()) std::cerr << problem << '\n';
+    const std::vector<std::string> problems = AsLines(tour.Problems());
+    std::cout << nlohmann::json{{"pictures", tour.Pictures()}, {"problems", problems}} << std::endl;
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
     if (!tour.Problems().empty()) throw PlayFailure(fmt::format("the tour met {} problems", tour.Problems().size()));
 }
 

@@ -175,8 +175,10 @@ void Conceal(std::string_view secret) {
     const std::lock_guard lock(log.mutex);
     if (std::ranges::find(log.secrets, secret) != log.secrets.end()) return;
     log.secrets.emplace_back(secret);
+    // A short secret would be shown whole by its last four characters, so it keeps at least half of itself hidden.
     const std::u32string characters = DecodeUtf8(secret);
-    const auto end = std::u32string_view(characters).substr(characters.size() - std::min<size_t>(4, characters.size()));
+    const size_t shownEnd = std::min<size_t>(kShownEnd, characters.size() / 2);
+    const auto end = std::u32string_view(characters).substr(characters.size() - shownEnd);
     const std::string shown = "…" + OneLine(EncodeUtf8(end));
     for (std::string& form : FormsOf(secret)) log.concealed.emplace_back(std::move(form), shown);
     // A longer form of one secret may hold a shorter one of another.

@@ -26,11 +26,13 @@ void EchoProblems(bool echo);
 // The game's own text, as it is; Info, Warning and Error are the way for anything that holds a value.
 void Write(Level level, std::string_view text);
 
-// From now on, for the rest of the process, every line shows `secret` only as "…" and its last four characters: for a
-// credential that the game cannot help but meet in what it logs, such as the player's userid in every request to the
-// account server. A text shorter than kShortestConcealed is left alone, since masking it would garble the log.
+// From now on, for the rest of the process, every line shows `secret` only as "…" and its last four characters, or
+// half of it when it is shorter than eight: for a credential that the game cannot help but meet in what it logs, such
+// as the player's userid in every request to the account server. A text shorter than kShortestConcealed is left alone:
+// anyone could guess it, and masking it would garble every line.
 void Conceal(std::string_view secret);
-inline constexpr size_t kShortestConcealed = 8;
+inline constexpr size_t kShortestConcealed = 4;
+inline constexpr size_t kShownEnd = 4;
 
 // The last few hundred lines, oldest first.
 std::vector<Line> Recent();

@@ -55,9 +55,13 @@ void NetManager::TapLogin(const std::string& strTapBack, Handler callback, const
 
 void NetManager::SaveGameDate(Handler callback) {
     if (!OnlineSaveSettled()) return Log::Warning("Nothing is uploaded before the first login has been answered");
-    std::string msg = ToJson(PosGameDate{"SaveGameData", {Saves().MarketJson(), Player(), Market().CurrentDay}});
-    Log::Info("{}", msg);
-    PostMsg(std::move(msg), std::move(callback));
+    std::string save = Saves().MarketJson();
+    // The save is the player's whole game, tens of kilobytes at every upload: the log has the request with its size.
+    const std::string shown =
+        ToJson(PosGameDate{"SaveGameData", {fmt::format("({} bytes)", save.size()), Player(), Market().CurrentDay}});
+    Log::Info("{}", shown);
+    PostMsg(ToJson(PosGameDate{"SaveGameData", {std::move(save), Player(), Market().CurrentDay}}), std::move(callback),
+            Logged::Everything, shown);
 }
 
 void NetManager::SetArea(int Area) {
@@ -105,13 +109,14 @@ void NetManager::SetUseId(const std::string& ID) {
     prefs.SetString(kServerUserIdKey, ID);
 }
 
-void NetManager::PostMsg(std::string msg, Handler callback, Logged logged) {
+void NetManager::PostMsg(std::string msg, Handler callback, Logged logged, std::string_view shown) {
     const Secrecy secrecy = logged == Logged::Everything ? Secrecy::Open : Secrecy::Secret;
     const bool carriesToken = logged == Logged::Nothing;
-    if (!carriesToken) Log::Info("msg:{}", msg);
+    if (shown.empty()) shown = msg;
+    if (!carriesToken) Log::Info("msg:{}", shown);
     // The stand-in's key rides in the query.
     Log::Info("发送 URL：{}", Loggable(std::string_view(_url).substr(0, _url.find('?'))));
-    if (!carriesToken) Log::Info("发送内容：{}", msg);
+    if (!carriesToken) Log::Info("发送内容：{}", shown);
 
     HttpRequest request{.url = _url, .body = std::move(msg), .headers = {kJsonContentType}};
     Game::Current().Http().Send(std::move(request), [secrecy, callback = std::move(callback)](const HttpReply& reply) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -40,7 +41,8 @@ public:
 private:
     // What of the exchange goes into the log. The player's userid, in every request, shows only as its end.
     enum class Logged { Everything, RequestOnly, Nothing };
-    void PostMsg(std::string msg, Handler callback, Logged logged = Logged::Everything);
+    // `shown` is what the log has of the request in its place, if anything.
+    void PostMsg(std::string msg, Handler callback, Logged logged = Logged::Everything, std::string_view shown = {});
 
     std::string _url;
     std::string UserId;

@@ -199,6 +199,39 @@ TEST_F(PreferencesTest, AWriteThatFailsIsKeptAndStoredWithTheNextTransaction) {
     }
 }
 
+// A program that had the save open first keeps it open after its transaction ends, and the game's writes wait for no
+// more than the transaction. Once that program has gone the game has the save to itself again.
+TEST_F(PreferencesTest, AWriteWaitsForAnotherProgramsTransactionAndNotForTheProgram) {
+    Preferences(folder.Path()).SetFloat("music", 0.8f);
+    const fs::path database = folder.Path() / "preferences.db";
+    auto other = std::make_unique<ForeignLock>(database);
+    Preferences prefs(folder.Path());
+    EXPECT_FALSE(prefs.SetFloat("music", 0));
+    EXPECT_TRUE(prefs.WasLockedOut());
+    other->Release();
+    EXPECT_TRUE(prefs.Transaction([&] { prefs.SetInt("coins", 3); }));
+    EXPECT_FALSE(prefs.HasUnstored());
+    // What another program finds there: the value, or nothing when it may not read.
+    const auto stored = [&](const char* key) {
+        sqlite3* probe = nullptr;
+        sqlite3_open_v2(database.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
+        std::string value = "busy";
+        const auto take = [](void* into, int, char** values, char**) {
+            *static_cast<std::string*>(into) = values[0];
+            return 0;
+        };
+        const std::string sql = fmt::format("SELECT value FROM preferences WHERE key = '{}'", key);
+        if (sqlite3_exec(probe, sql.c_str(), take, &value, nullptr) != SQLITE_OK) value = "busy";
+        sqlite3_close(probe);
+        return value;
+    };
+    EXPECT_EQ(stored("music"), "0.0");
+    EXPECT_EQ(stored("coins"), "3");
+    other.reset();
+    EXPECT_TRUE(prefs.SetInt("coins", 4));
+    EXPECT_EQ(stored("coins"), "busy");
+}
+
 // A later write of the same key that goes through is what stands, and the next transaction leaves it so.
 TEST_F(PreferencesTest, AWriteThatGoesThroughReplacesTheOneThatWaits) {
     Preferences prefs(folder.Path());
@@ -409,6 +442,12 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         {"another user's folder", "data", give("data"), Why::AnotherOwner},
         {"a folder that all may write", "data", [](const fs::path& top) { chmod((top / "data").c_str(), 0777); },
          Why::OthersMayWrite},
+        {"another user's log beside the save", "data/preferences.db-wal",
+         [&](const fs::path& top) {
+             std::ofstream(top / "data/preferences.db-wal").flush();
+             give("data/preferences.db-wal")(top);
+         },
+         Why::AnotherOwner},
         {"a link to another user's save", "elsewhere/kept.db",
          [&](const fs::path& top) {
              fs::create_directory(top / "elsewhere", top / "data");

@@ -433,6 +433,7 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         const char* refused;  // under the test's folder
         std::function<void(const fs::path&)> make;
         Why why;
+        const char* owner = "nobody";
     };
     const auto give = [](const char* what) {
         return [what](const fs::path& top) { EXPECT_EQ(chown((top / what).c_str(), kNobody, kNobody), 0); };
@@ -441,7 +442,11 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         {"another user's save", "data/preferences.db", give("data/preferences.db"), Why::AnotherOwner},
         {"another user's folder", "data", give("data"), Why::AnotherOwner},
         {"a folder that all may write", "data", [](const fs::path& top) { chmod((top / "data").c_str(), 0777); },
-         Why::OthersMayWrite},
+         Why::OthersMayWrite, "root"},
+        // Either could rename the player's folder and put one of their own in its place.
+        {"a folder in one that all may write", ".", [](const fs::path& top) { chmod(top.c_str(), 0777); },
+         Why::OthersMayMoveIt, "root"},
+        {"a folder in another user's", ".", give("."), Why::OthersMayMoveIt},
         {"another user's log beside the save", "data/preferences.db-wal",
          [&](const fs::path& top) {
              std::ofstream(top / "data/preferences.db-wal").flush();
@@ -463,7 +468,7 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         const fs::path data = top.Path() / "data";
         Preferences(data).SetInt("coins", 9);
         odd.make(top.Path());
-        const fs::path refused = top.Path() / odd.refused;
+        const fs::path refused = std::string_view(odd.refused) == "." ? top.Path() : top.Path() / odd.refused;
         const auto before = fs::status(refused).permissions();
         try {
             Preferences prefs(data);
@@ -471,7 +476,7 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         } catch (const NotThePlayersError& error) {
             EXPECT_EQ(error.why, odd.why);
             EXPECT_EQ(error.file, refused);
-            EXPECT_EQ(error.owner, odd.why == Why::AnotherOwner ? "nobody" : "root");
+            EXPECT_EQ(error.owner, odd.owner);
             EXPECT_EQ(error.player, "root");
         }
         EXPECT_EQ(fs::status(refused).permissions(), before);
@@ -479,6 +484,8 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         EXPECT_FALSE(fs::exists(data / "game.log"));
         chown(refused.c_str(), 0, 0);
         chmod(data.c_str(), 0700);
+        // Where only the owner of an entry may rename it, as in /tmp, all may write.
+        chmod(top.Path().c_str(), 01777);
         EXPECT_EQ(Preferences(data).GetInt("coins"), 9);
     }
 }

@@ -12,8 +12,9 @@ namespace PrivateFiles {
 void MakeFolder(const std::filesystem::path& folder, bool own = false);
 
 // Throws NotThePlayersError unless what lies at `path`, through a link, is the player's: owned by this user and
-// readable by them, and for a folder, writable by nobody else. Nothing there is no fault. Root is held to it too, for
-// a file of another user's that root writes stays theirs.
+// readable by them, and for a folder, writable by nobody else, and in folders where nobody else may rename it or a
+// folder above it. Nothing there is no fault. Root is held to it too, for a file of another user's that root writes
+// stays theirs.
 void RefuseStrangers(const std::filesystem::path& path);
 
 // Something other than a regular file lies there: a pipe, a folder, a device, or a link that loops, leads nowhere or

@@ -232,6 +232,18 @@ TEST_F(PreferencesTest, AWriteWaitsForAnotherProgramsTransactionAndNotForTheProg
     EXPECT_EQ(stored("coins"), "busy");
 }
 
+// The title screen has no save point, so a setting changed there that had to wait is stored as the game ends.
+TEST_F(PreferencesTest, AWriteThatWaitsIsStoredAtTheEndIfNoTransactionCame) {
+    Preferences(folder.Path()).SetFloat("music", 0.8f);
+    {
+        auto other = std::make_unique<ForeignLock>(folder.Path() / "preferences.db");
+        Preferences prefs(folder.Path());
+        EXPECT_FALSE(prefs.SetFloat("music", 0));
+        other.reset();
+    }
+    EXPECT_EQ(Preferences(folder.Path()).GetFloat("music", 1), 0);
+}
+
 // A later write of the same key that goes through is what stands, and the next transaction leaves it so.
 TEST_F(PreferencesTest, AWriteThatGoesThroughReplacesTheOneThatWaits) {
     Preferences prefs(folder.Path());

@@ -199,7 +199,11 @@ Preferences::Preferences(const fs::path& dataDir, bool ownFolder)
     database_ = Open();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    // A write that waits for a save point that never came, as a setting changed on the title screen while another
+    // program had the save, has its last chance as the game ends.
+    if (HasUnstored()) Transaction([] {});
+}
 
 std::unique_ptr<Database> Preferences::Open() {
     if (!ClearTheWay()) {

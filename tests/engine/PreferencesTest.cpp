@@ -502,28 +502,47 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
     }
 }
 
+// Opens the folder in a process of its own, as the user nobody when `asNobody`, and expects it refused for `why`,
+// naming `file` and, when given, its `owner`.
+void ExpectRefused(const fs::path& data, bool asNobody, const fs::path& file, NotThePlayersError::Why why,
+                   std::optional<std::string> owner = std::nullopt) {
+    EXPECT_EXIT(
+        {
+            if (asNobody && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(2);
+            try {
+                Preferences prefs(data);
+            } catch (const NotThePlayersError& error) {
+                _exit(error.file == file && error.why == why && (!owner || error.owner == *owner) ? 0 : 3);
+            }
+            _exit(1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 // As after the game was run once with sudo: the player may not read the save that root left.
 TEST_F(PreferencesTest, ASaveThatThePlayerMayNotReadIsRefusedAndKept) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
     Preferences(folder.Path()).SetInt("coins", 9);
     chown(folder.Path().c_str(), 65534, 65534);
-    const fs::path save = folder.Path() / "preferences.db";
-    EXPECT_EXIT(
-        {
-            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(2);
-            try {
-                Preferences prefs(folder.Path());
-            } catch (const NotThePlayersError& error) {
-                _exit(error.file == save && error.owner == "root" && error.why == NotThePlayersError::Why::AnotherOwner
-                          ? 0
-                          : 3);
-            }
-            _exit(1);
-        },
-        testing::ExitedWithCode(0), "");
+    ExpectRefused(folder.Path(), true, folder.Path() / "preferences.db", NotThePlayersError::Why::AnotherOwner, "root");
     EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
     chown(folder.Path().c_str(), 0, 0);
     EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 9);
+}
+
+// A link to a save in another user's folder that the player may not look into leads somewhere: it is refused, not set
+// aside as a link that leads nowhere.
+TEST_F(PreferencesTest, ALinkIntoAFolderThatThePlayerMayNotSearchIsRefusedAndKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
+    const TemporaryFolder hidden;
+    const fs::path kept = hidden.Path() / "kept.db", link = folder.Path() / "preferences.db";
+    Preferences(hidden.Path()).SetInt("coins", 9);
+    fs::rename(hidden.Path() / "preferences.db", kept);
+    fs::create_symlink(kept, link);
+    chown(folder.Path().c_str(), 65534, 65534);
+    ExpectRefused(folder.Path(), true, kept, NotThePlayersError::Why::Unreadable, "root");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
 }
 
 // A save of the player's own that they made unreadable is theirs to mend, and no reason to start over. Root reads every
@@ -537,17 +556,7 @@ TEST_F(PreferencesTest, ASaveOfThePlayersOwnThatCannotBeReadIsRefusedAndKept) {
         chown(save.c_str(), 65534, 65534);
     }
     chmod(save.c_str(), 0);
-    EXPECT_EXIT(
-        {
-            if (root && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(2);
-            try {
-                Preferences prefs(folder.Path());
-            } catch (const NotThePlayersError& error) {
-                _exit(error.file == save && error.why == NotThePlayersError::Why::Unreadable ? 0 : 3);
-            }
-            _exit(1);
-        },
-        testing::ExitedWithCode(0), "");
+    ExpectRefused(folder.Path(), root, save, NotThePlayersError::Why::Unreadable);
     EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
     chmod(save.c_str(), 0600);
     chown(folder.Path().c_str(), geteuid(), getegid());

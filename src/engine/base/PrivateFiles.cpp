@@ -98,6 +98,24 @@ void RefuseStrangers(const fs::path& path) {
     }
 }
 
+void RefuseHidden(const fs::path& link) {
+    struct stat status {};
+    if (lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || stat(link.c_str(), &status) == 0 ||
+        errno != EACCES) {
+        return;
+    }
+    std::error_code failed;
+    const fs::path leadsTo = fs::read_symlink(link, failed);
+    const fs::path target = failed ? link : (link.parent_path() / leadsTo).lexically_normal();
+    // The owner of the folder that keeps the player out, the nearest to the file that can be looked at.
+    for (fs::path above = target.parent_path(); !above.empty(); above = above.parent_path()) {
+        if (stat(above.c_str(), &status) == 0) {
+            Refuse(target, status, NotThePlayersError::Why::Unreadable, "lies in a folder that may not be searched");
+        }
+        if (above == above.root_path()) break;
+    }
+}
+
 bool IsOdd(const fs::path& file) {
     struct stat status {};
     if (!Look(file, status)) return errno != ENOENT;

@@ -16,6 +16,9 @@ void MakeFolder(const std::filesystem::path& folder, bool own = false);
 // folder above it. Nothing there is no fault. Root is held to it too, for a file of another user's that root writes
 // stays theirs.
 void RefuseStrangers(const std::filesystem::path& path);
+// Throws NotThePlayersError when `link` leads into a folder that the player may not look into, for that is a save of
+// someone else's, not a link that leads nowhere, and it is no damage to set aside.
+void RefuseHidden(const std::filesystem::path& link);
 
 // Something other than a regular file lies there: a pipe, a folder, a device, or a link that loops, leads nowhere or
 // leads to one of those. A link to a regular file is that file, for a player may keep their files where they like.

@@ -189,6 +189,8 @@ Preferences::Preferences(const fs::path& dataDir, bool ownFolder)
     if (!PrivateFiles::IsOdd(file_)) {
         PrivateFiles::RefuseStrangers(Stored());
         PrivateFiles::RefuseStrangers(Stored().parent_path());
+    } else {
+        PrivateFiles::RefuseHidden(file_);
     }
     // The log beside the database may hold the latest saves, so another user's is theirs as the database would be.
     for (const char* suffix : kWritten) {

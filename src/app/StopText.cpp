@@ -25,6 +25,12 @@ std::string NotThePlayers(const NotThePlayersError& error) {
                 "存档文件夹 {}（属于用户 {}）别的用户也能写入，他们可以换掉或读到你的存档，游戏不会用它。请让它只有你能"
                 "写入（比如 chmod 700 {}），或者用 --data-dir 另选一个文件夹，再重新开始游戏。",
                 file, owner, file);
+        case Why::OthersMayMoveIt:
+            return fmt::format(
+                "存档文件夹在文件夹 {} 里，它属于用户 "
+                "{}，别的用户能在里面改名和换东西，可以把你的存档文件夹换成他们的，"
+                "游戏不会用它。请用 --data-dir 另选一个只有你能改动的文件夹（比如你主目录里的），再重新开始游戏。",
+                file, owner);
         case Why::Unreadable: break;
     }
     return fmt::format(

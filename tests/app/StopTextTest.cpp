@@ -75,6 +75,7 @@ TEST(StopText, NamesTheFileThatIsNotThePlayersItsOwnerAndWhatToDo) {
          "bob",
          {"/tmp/shared（属于用户 bob）别的用户也能写入", "chmod 700 /tmp/shared"}},
         {Why::Unreadable, data / "preferences.db", "ann", {"不能读取，游戏不会从头开始", "chmod 600"}},
+        {Why::OthersMayMoveIt, "/tmp/shared", "bob", {"在文件夹 /tmp/shared 里，它属于用户 bob", "--data-dir"}},
     };
     for (const auto& [why, file, owner, words] : cases) {
         const std::string text = StopText(NotThePlayersError("refused", file, owner, "ann", why), data, {});

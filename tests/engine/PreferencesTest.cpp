@@ -199,6 +199,51 @@ TEST_F(PreferencesTest, AWriteThatFailsIsKeptAndStoredWithTheNextTransaction) {
     }
 }
 
+// A program that had the save open first keeps it open after its transaction ends, and the game's writes wait for no
+// more than the transaction. Once that program has gone the game has the save to itself again.
+TEST_F(PreferencesTest, AWriteWaitsForAnotherProgramsTransactionAndNotForTheProgram) {
+    Preferences(folder.Path()).SetFloat("music", 0.8f);
+    const fs::path database = folder.Path() / "preferences.db";
+    auto other = std::make_unique<ForeignLock>(database);
+    Preferences prefs(folder.Path());
+    EXPECT_FALSE(prefs.SetFloat("music", 0));
+    EXPECT_TRUE(prefs.WasLockedOut());
+    other->Release();
+    EXPECT_TRUE(prefs.Transaction([&] { prefs.SetInt("coins", 3); }));
+    EXPECT_FALSE(prefs.HasUnstored());
+    // What another program finds there: the value, or nothing when it may not read.
+    const auto stored = [&](const char* key) {
+        sqlite3* probe = nullptr;
+        sqlite3_open_v2(database.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
+        std::string value = "busy";
+        const auto take = [](void* into, int, char** values, char**) {
+            *static_cast<std::string*>(into) = values[0];
+            return 0;
+        };
+        const std::string sql = fmt::format("SELECT value FROM preferences WHERE key = '{}'", key);
+        if (sqlite3_exec(probe, sql.c_str(), take, &value, nullptr) != SQLITE_OK) value = "busy";
+        sqlite3_close(probe);
+        return value;
+    };
+    EXPECT_EQ(stored("music"), "0.0");
+    EXPECT_EQ(stored("coins"), "3");
+    other.reset();
+    EXPECT_TRUE(prefs.SetInt("coins", 4));
+    EXPECT_EQ(stored("coins"), "busy");
+}
+
+// The title screen has no save point, so a setting changed there that had to wait is stored as the game ends.
+TEST_F(PreferencesTest, AWriteThatWaitsIsStoredAtTheEndIfNoTransactionCame) {
+    Preferences(folder.Path()).SetFloat("music", 0.8f);
+    {
+        auto other = std::make_unique<ForeignLock>(folder.Path() / "preferences.db");
+        Preferences prefs(folder.Path());
+        EXPECT_FALSE(prefs.SetFloat("music", 0));
+        other.reset();
+    }
+    EXPECT_EQ(Preferences(folder.Path()).GetFloat("music", 1), 0);
+}
+
 // A later write of the same key that goes through is what stands, and the next transaction leaves it so.
 TEST_F(PreferencesTest, AWriteThatGoesThroughReplacesTheOneThatWaits) {
     Preferences prefs(folder.Path());
@@ -400,6 +445,7 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         const char* refused;  // under the test's folder
         std::function<void(const fs::path&)> make;
         Why why;
+        const char* owner = "nobody";
     };
     const auto give = [](const char* what) {
         return [what](const fs::path& top) { EXPECT_EQ(chown((top / what).c_str(), kNobody, kNobody), 0); };
@@ -408,7 +454,17 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         {"another user's save", "data/preferences.db", give("data/preferences.db"), Why::AnotherOwner},
         {"another user's folder", "data", give("data"), Why::AnotherOwner},
         {"a folder that all may write", "data", [](const fs::path& top) { chmod((top / "data").c_str(), 0777); },
-         Why::OthersMayWrite},
+         Why::OthersMayWrite, "root"},
+        // Either could rename the player's folder and put one of their own in its place.
+        {"a folder in one that all may write", ".", [](const fs::path& top) { chmod(top.c_str(), 0777); },
+         Why::OthersMayMoveIt, "root"},
+        {"a folder in another user's", ".", give("."), Why::OthersMayMoveIt},
+        {"another user's log beside the save", "data/preferences.db-wal",
+         [&](const fs::path& top) {
+             std::ofstream(top / "data/preferences.db-wal").flush();
+             give("data/preferences.db-wal")(top);
+         },
+         Why::AnotherOwner},
         {"a link to another user's save", "elsewhere/kept.db",
          [&](const fs::path& top) {
              fs::create_directory(top / "elsewhere", top / "data");
@@ -424,7 +480,7 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         const fs::path data = top.Path() / "data";
         Preferences(data).SetInt("coins", 9);
         odd.make(top.Path());
-        const fs::path refused = top.Path() / odd.refused;
+        const fs::path refused = std::string_view(odd.refused) == "." ? top.Path() : top.Path() / odd.refused;
         const auto before = fs::status(refused).permissions();
         try {
             Preferences prefs(data);
@@ -432,7 +488,7 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         } catch (const NotThePlayersError& error) {
             EXPECT_EQ(error.why, odd.why);
             EXPECT_EQ(error.file, refused);
-            EXPECT_EQ(error.owner, odd.why == Why::AnotherOwner ? "nobody" : "root");
+            EXPECT_EQ(error.owner, odd.owner);
             EXPECT_EQ(error.player, "root");
         }
         EXPECT_EQ(fs::status(refused).permissions(), before);
@@ -440,8 +496,27 @@ TEST_F(PreferencesTest, AFolderOrASaveThatIsNotThePlayersIsRefusedAndLeftAsItIs)
         EXPECT_FALSE(fs::exists(data / "game.log"));
         chown(refused.c_str(), 0, 0);
         chmod(data.c_str(), 0700);
+        // Where only the owner of an entry may rename it, as in /tmp, all may write.
+        chmod(top.Path().c_str(), 01777);
         EXPECT_EQ(Preferences(data).GetInt("coins"), 9);
     }
+}
+
+// Opens the folder in a process of its own, as the user nobody when `asNobody`, and expects it refused for `why`,
+// naming `file` and, when given, its `owner`.
+void ExpectRefused(const fs::path& data, bool asNobody, const fs::path& file, NotThePlayersError::Why why,
+                   std::optional<std::string> owner = std::nullopt) {
+    EXPECT_EXIT(
+        {
+            if (asNobody && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(2);
+            try {
+                Preferences prefs(data);
+            } catch (const NotThePlayersError& error) {
+                _exit(error.file == file && error.why == why && (!owner || error.owner == *owner) ? 0 : 3);
+            }
+            _exit(1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // As after the game was run once with sudo: the player may not read the save that root left.
@@ -449,23 +524,25 @@ TEST_F(PreferencesTest, ASaveThatThePlayerMayNotReadIsRefusedAndKept) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
     Preferences(folder.Path()).SetInt("coins", 9);
     chown(folder.Path().c_str(), 65534, 65534);
-    const fs::path save = folder.Path() / "preferences.db";
-    EXPECT_EXIT(
-        {
-            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(2);
-            try {
-                Preferences prefs(folder.Path());
-            } catch (const NotThePlayersError& error) {
-                _exit(error.file == save && error.owner == "root" && error.why == NotThePlayersError::Why::AnotherOwner
-                          ? 0
-                          : 3);
-            }
-            _exit(1);
-        },
-        testing::ExitedWithCode(0), "");
+    ExpectRefused(folder.Path(), true, folder.Path() / "preferences.db", NotThePlayersError::Why::AnotherOwner, "root");
     EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
     chown(folder.Path().c_str(), 0, 0);
     EXPECT_EQ(Preferences(folder.Path()).GetInt("coins"), 9);
+}
+
+// A link to a save in another user's folder that the player may not look into leads somewhere: it is refused, not set
+// aside as a link that leads nowhere.
+TEST_F(PreferencesTest, ALinkIntoAFolderThatThePlayerMayNotSearchIsRefusedAndKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
+    const TemporaryFolder hidden;
+    const fs::path kept = hidden.Path() / "kept.db", link = folder.Path() / "preferences.db";
+    Preferences(hidden.Path()).SetInt("coins", 9);
+    fs::rename(hidden.Path() / "preferences.db", kept);
+    fs::create_symlink(kept, link);
+    chown(folder.Path().c_str(), 65534, 65534);
+    ExpectRefused(folder.Path(), true, kept, NotThePlayersError::Why::Unreadable, "root");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
 }
 
 // A save of the player's own that they made unreadable is theirs to mend, and no reason to start over. Root reads every
@@ -479,17 +556,7 @@ TEST_F(PreferencesTest, ASaveOfThePlayersOwnThatCannotBeReadIsRefusedAndKept) {
         chown(save.c_str(), 65534, 65534);
     }
     chmod(save.c_str(), 0);
-    EXPECT_EXIT(
-        {
-            if (root && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(2);
-            try {
-                Preferences prefs(folder.Path());
-            } catch (const NotThePlayersError& error) {
-                _exit(error.file == save && error.why == NotThePlayersError::Why::Unreadable ? 0 : 3);
-            }
-            _exit(1);
-        },
-        testing::ExitedWithCode(0), "");
+    ExpectRefused(folder.Path(), root, save, NotThePlayersError::Why::Unreadable);
     EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-1"));
     chmod(save.c_str(), 0600);
     chown(folder.Path().c_str(), geteuid(), getegid());

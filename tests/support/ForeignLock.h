@@ -23,7 +23,8 @@ public:
     // Kept, so that nobody else may even read: as a program that opened the database in exclusive locking mode.
     static constexpr std::string_view kWholeDatabase = "PRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\nCOMMIT;\n";
 
-    explicit ForeignLock(const std::filesystem::path& database, std::string_view take = kWriteLock) {
+    explicit ForeignLock(const std::filesystem::path& database, std::string_view take = kWriteLock)
+        : database_(database) {
         int lines[2];
         if (pipe2(lines, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t actions;
@@ -38,11 +39,13 @@ public:
         input_ = lines[1];
         if (failed != 0) throw std::runtime_error("the sqlite3 shell is missing");
         if (write(input_, take.data(), take.size()) < 0) throw std::runtime_error("no shell");
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!Held(database)) {
-            if (std::chrono::steady_clock::now() > until) throw std::runtime_error("the shell took no lock");
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        AwaitLock(true, "the shell took no lock");
+    }
+    // Ends the transaction and keeps the database open, as a browser does once its change is written.
+    void Release() {
+        constexpr std::string_view kCommit = "COMMIT;\n";
+        if (write(input_, kCommit.data(), kCommit.size()) < 0) throw std::runtime_error("no shell");
+        AwaitLock(false, "the shell kept its lock");
     }
     ~ForeignLock() {
         close(input_);  // the shell ends, and its transaction with it
@@ -52,6 +55,13 @@ public:
     ForeignLock& operator=(const ForeignLock&) = delete;
 
 private:
+    void AwaitLock(bool held, const char* otherwise) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Held(database_) != held) {
+            if (std::chrono::steady_clock::now() > until) throw std::runtime_error(otherwise);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     static bool Held(const std::filesystem::path& database) {
         sqlite3* probe = nullptr;
         sqlite3_open_v2(database.c_str(), &probe, SQLITE_OPEN_READWRITE, nullptr);
@@ -61,6 +71,7 @@ private:
         return held;
     }
 
+    std::filesystem::path database_;
     pid_t shell_ = 0;
     int input_ = -1;
 };

@@ -28,7 +28,9 @@ public:
 // userid in it or change the save under them, and a save that cannot be read is no reason to start a new game over it.
 class NotThePlayersError : public FatalError {
 public:
-    enum class Why { AnotherOwner, OthersMayWrite, Unreadable };
+    // `OthersMayMoveIt`: a folder above the data folder, or above the save's, lets another user rename what is in it,
+    // so they could put a folder of theirs in the place of the player's once it has been looked at.
+    enum class Why { AnotherOwner, OthersMayWrite, Unreadable, OthersMayMoveIt };
 
     NotThePlayersError(const std::string& message, std::filesystem::path file, std::string owner, std::string player,
                        Why why)

@@ -54,20 +54,65 @@ void MakeFolder(const fs::path& folder, bool own) {
     }
 }
 
+namespace {
+
+[[noreturn]] void Refuse(const fs::path& path, const struct stat& status, NotThePlayersError::Why why,
+                         std::string_view reason) {
+    throw NotThePlayersError(fmt::format("{} {}", path.string(), reason), path, UserName(status.st_uid),
+                             UserName(geteuid()), why);
+}
+
+// Another user may rename what lies in `folder`, and so put a folder of theirs in the place of one of the player's
+// between the look and its use: a folder that is neither root's nor the player's, or one that others may write to
+// unless it is sticky, as /tmp is, where only the owner of an entry may rename it.
+void RefuseMovers(const fs::path& folder) {
+    for (fs::path above = folder.parent_path(); !above.empty(); above = above.parent_path()) {
+        struct stat status {};
+        if (stat(above.c_str(), &status) != 0) return;
+        const bool othersMayWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0;
+        if ((status.st_uid != 0 && status.st_uid != geteuid()) || othersMayWrite) {
+            Refuse(above, status, NotThePlayersError::Why::OthersMayMoveIt, "lets other users rename what is in it");
+        }
+        if (above == above.root_path()) return;
+    }
+}
+
+}  // namespace
+
 void RefuseStrangers(const fs::path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return;
     using Why = NotThePlayersError::Why;
-    const auto refuse = [&](Why why, std::string_view reason) {
-        throw NotThePlayersError(fmt::format("{} {}", path.string(), reason), path, UserName(status.st_uid),
-                                 UserName(geteuid()), why);
-    };
-    if (status.st_uid != geteuid()) refuse(Why::AnotherOwner, "belongs to " + UserName(status.st_uid));
+    if (status.st_uid != geteuid()) Refuse(path, status, Why::AnotherOwner, "belongs to " + UserName(status.st_uid));
     if (S_ISDIR(status.st_mode) && (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        refuse(Why::OthersMayWrite, "may be written by other users");
+        Refuse(path, status, Why::OthersMayWrite, "may be written by other users");
     }
     if (access(path.c_str(), S_ISDIR(status.st_mode) ? R_OK | X_OK : R_OK) != 0) {
-        refuse(Why::Unreadable, fmt::format("cannot be read: {}", std::strerror(errno)));
+        Refuse(path, status, Why::Unreadable, fmt::format("cannot be read: {}", std::strerror(errno)));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        // Both the folders that the name passes through and those that its links lead through.
+        RefuseMovers(fs::absolute(path).lexically_normal());
+        std::error_code odd;
+        if (const fs::path real = fs::canonical(path, odd); !odd) RefuseMovers(real);
+    }
+}
+
+void RefuseHidden(const fs::path& link) {
+    struct stat status {};
+    if (lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || stat(link.c_str(), &status) == 0 ||
+        errno != EACCES) {
+        return;
+    }
+    std::error_code failed;
+    const fs::path leadsTo = fs::read_symlink(link, failed);
+    const fs::path target = failed ? link : (link.parent_path() / leadsTo).lexically_normal();
+    // The owner of the folder that keeps the player out, the nearest to the file that can be looked at.
+    for (fs::path above = target.parent_path(); !above.empty(); above = above.parent_path()) {
+        if (stat(above.c_str(), &status) == 0) {
+            Refuse(target, status, NotThePlayersError::Why::Unreadable, "lies in a folder that may not be searched");
+        }
+        if (above == above.root_path()) break;
     }
 }
 

@@ -12,9 +12,13 @@ namespace PrivateFiles {
 void MakeFolder(const std::filesystem::path& folder, bool own = false);
 
 // Throws NotThePlayersError unless what lies at `path`, through a link, is the player's: owned by this user and
-// readable by them, and for a folder, writable by nobody else. Nothing there is no fault. Root is held to it too, for
-// a file of another user's that root writes stays theirs.
+// readable by them, and for a folder, writable by nobody else, and in folders where nobody else may rename it or a
+// folder above it. Nothing there is no fault. Root is held to it too, for a file of another user's that root writes
+// stays theirs.
 void RefuseStrangers(const std::filesystem::path& path);
+// Throws NotThePlayersError when `link` leads into a folder that the player may not look into, for that is a save of
+// someone else's, not a link that leads nowhere, and it is no damage to set aside.
+void RefuseHidden(const std::filesystem::path& link);
 
 // Something other than a regular file lies there: a pipe, a folder, a device, or a link that loops, leads nowhere or
 // leads to one of those. A link to a regular file is that file, for a player may keep their files where they like.

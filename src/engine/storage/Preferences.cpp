@@ -47,13 +47,15 @@ bool IsLock(const DatabaseError& error) {
     return error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED;
 }
 
-std::unique_ptr<Database> OpenForWriting(const fs::path& file) {
+// `alone`: the database is the game's alone until it ends. Otherwise it is shared with a program that had it open
+// first.
+std::unique_ptr<Database> OpenForWriting(const fs::path& file, bool alone) {
     auto database = std::make_unique<Database>(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Before the first read: the log's index is then kept in memory, not in a file beside the database that SQLite
     // maps. A file that stops taking writes, or a failing disk, faults a map with a signal that ends the program, and
     // fails a write with an error that the game tells and tries again. The lock is held until the game ends, so another
-    // program cannot change the save under it; one that held it first keeps this open for reading (Writable).
-    database->Run("PRAGMA locking_mode = EXCLUSIVE");
+    // program cannot change the save under it.
+    if (alone) database->Run("PRAGMA locking_mode = EXCLUSIVE");
     if (database->ReadOnly()) throw DatabaseError(SQLITE_READONLY, "it may not be written");
     if (database->Run("PRAGMA quick_check") != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
     // A commit then appends to a log without waiting for the disk, and a kill or a power cut still cannot tear it.
@@ -187,12 +189,23 @@ Preferences::Preferences(const fs::path& dataDir, bool ownFolder)
     if (!PrivateFiles::IsOdd(file_)) {
         PrivateFiles::RefuseStrangers(Stored());
         PrivateFiles::RefuseStrangers(Stored().parent_path());
+    } else {
+        PrivateFiles::RefuseHidden(file_);
+    }
+    // The log beside the database may hold the latest saves, so another user's is theirs as the database would be.
+    for (const char* suffix : kWritten) {
+        const fs::path companion = Companion(Stored(), suffix);
+        if (!PrivateFiles::IsOdd(companion)) PrivateFiles::RefuseStrangers(companion);
     }
     TightenSetAside(file_);
     database_ = Open();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    // A write that waits for a save point that never came, as a setting changed on the title screen while another
+    // program had the save, has its last chance as the game ends.
+    if (HasUnstored()) Transaction([] {});
+}
 
 std::unique_ptr<Database> Preferences::Open() {
     if (!ClearTheWay()) {
@@ -202,7 +215,7 @@ std::unique_ptr<Database> Preferences::Open() {
         return OpenForReading(file_, std::span(kReadModes).last(1));
     }
     try {
-        auto database = OpenForWriting(file_);
+        auto database = OpenToWrite();
         writable_ = true;
         return database;
     } catch (const DatabaseError& error) {
@@ -231,15 +244,35 @@ bool Preferences::ClearTheWay() {
     return true;
 }
 
+std::unique_ptr<Database> Preferences::OpenToWrite() {
+    try {
+        auto database = OpenForWriting(file_, true);
+        alone_ = true;
+        return database;
+    } catch (const DatabaseError& error) {
+        if (!IsLock(error)) throw;
+    }
+    // A program that had the save open when the game came to it, even one that holds no transaction, keeps the game
+    // from having it alone. The two then share it as SQLite shares a database, and the game's writes wait only for that
+    // program's transactions, not for it to end.
+    auto database = OpenForWriting(file_, false);
+    alone_ = false;
+    return database;
+}
+
 bool Preferences::Writable() {
-    if (writable_) return true;
-    if (IsReadOnly() || !ClearTheWay()) return false;
+    if (writable_ && alone_) return true;
+    // A shared database is opened again at each write, so that the game has it alone as soon as the other program has
+    // let it go.
+    const bool wasWritable = writable_;
+    if (!wasWritable && (IsReadOnly() || !ClearTheWay())) return false;
     // The connection for reading shares the database's lock, and the writer wants it whole.
     database_.reset();
+    writable_ = false;
     try {
-        database_ = OpenForWriting(file_);
+        database_ = OpenToWrite();
         writable_ = true;
-        Log::Info("{} can be opened for writing again", file_.string());
+        if (!wasWritable) Log::Info("{} can be opened for writing again", file_.string());
     } catch (const DatabaseError& error) {
         const bool firstFailure = failedWrites_ == 0;
         if (firstFailure) Log::Warning("{} still cannot be opened for writing: {}", file_.string(), error.what());

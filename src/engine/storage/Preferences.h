@@ -63,6 +63,8 @@ private:
     std::filesystem::path Stored() const;
     // Opens the database again for writing if it was opened for reading alone.
     bool Writable();
+    // Opens the database for writing, to have alone if it can be had. Throws DatabaseError.
+    std::unique_ptr<Database> OpenToWrite();
     std::optional<std::string> Find(std::string_view key) const;
     bool Write(const std::function<void()>& statement);
     using Value = std::variant<int, double, std::string>;
@@ -77,6 +79,8 @@ private:
     std::unique_ptr<Database> database_;
     bool writable_ = false, inTransaction_ = false, transactionFailed_ = false, wasSetAside_ = false,
          lockedOut_ = false, openLockedOut_ = false;
+    // The database is open for writing and no other program has it open.
+    bool alone_ = false;
     // The writes that failed since the last one that did not.
     int failedWrites_ = 0;
     // What the writes outside a transaction that failed set or deleted, by key.

@@ -11,7 +11,7 @@ if [[ -z ${WINDOW_TEST_DISPLAY:-} ]]; then
 fi
 bin=${1:-build/release/bin}
 data=$(mktemp -d)
-trap 'kill "${game:-}" "${first:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "${game:-}" "${first:-}" "${manager:-}" "${tiny:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 fail() { echo "window test: $*" >&2; exit 1; }
 
 # How many colours a window shows. Anti-aliased text and shapes give hundreds; the core fonts' text, a handful.
@@ -89,6 +89,25 @@ for _ in $(seq 20); do
 done
 kill -0 "$game" 2>/dev/null && fail "the window that said why the game stopped did not close"
 if wait "$game"; then fail "a second copy of the game went on"; fi
+
+# On a screen too small for it, of a display of its own, the window is drawn smaller so that all of it is on the screen.
+Xvfb -displayfd 3 -screen 0 640x360x24 -fp built-ins -nolisten tcp 3>"$data/small" 2>/dev/null &
+tiny=$!
+for _ in $(seq 20); do
+    [[ -s $data/small ]] && break
+    sleep 0.25
+done
+small=:$(cat "$data/small")
+DISPLAY=$small SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>/dev/null &
+game=$!
+DISPLAY=$small box_shown
+read -r left top width height <<<"$(DISPLAY=$small xwininfo -id "$box" |
+    sed -nE 's/^ *(Absolute upper-left [XY]|Width|Height): +(-?[0-9]+)/\2/p' | tr '\n' ' ')"
+((left >= 0 && top >= 0 && left + width <= 640 && top + height <= 360)) ||
+    fail "the window that said why the game stopped went off a small screen: ${width}x$height at $left,$top"
+kill -TERM "$game"
+wait "$game" || true
+kill "$tiny"
 exec {running}<&-
 
 # A second copy brings the one that is open to the front, even from the taskbar, and leaves it be. That takes a window

@@ -60,9 +60,11 @@ box_shown() {
     done
     fail "no window said that the game stopped"
 }
+# Not grep -q, which would stop reading and end xwininfo with SIGPIPE: under pipefail that reads as no window.
+box_there() { xwininfo -root -tree | grep '"最后的货架：出错了"' >/dev/null; }
 box_gone() {
     for _ in $(seq 20); do
-        xwininfo -root -tree | grep -q '"最后的货架：出错了"' || return 0
+        box_there || return 0
         sleep 0.5
     done
     return 1
@@ -82,6 +84,8 @@ SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>"$data/stderr" &
 game=$!
 box_shown
 grep -q "E The game stops: Another copy" "$data/game.log" || fail "the log does not say why the game stopped"
+# Read for a moment, as no key closes it in its first second.
+sleep 1.5
 xdotool key --window "$box" Return 2>/dev/null || true
 for _ in $(seq 20); do
     kill -0 "$game" 2>/dev/null || break
@@ -114,6 +118,25 @@ exec {running}<&-
 # manager, as every desktop has.
 openbox --config-file /dev/null >/dev/null 2>&1 &
 manager=$!
+
+# Started by an Enter held down until the window has the focus and the display repeats the key into it, the window
+# stays for its release, and closes by Escape.
+exec {running}<"$data"
+# The window of the copy before may take a moment to go, and with it the lock that it was handed.
+flock -w 10 "$running"
+xdotool keydown Return
+SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>/dev/null &
+game=$!
+box_shown
+sleep 1
+xdotool keyup Return
+sleep 1
+box_there || fail "the Enter held down to start the game closed the window"
+xdotool key Escape
+box_gone || fail "Escape did not close the window that said why the game stopped"
+if wait "$game"; then fail "a second copy of the game went on"; fi
+exec {running}<&-
+
 SDL_AUDIODRIVER=none "$bin/last-aisle" --no-sdk --data-dir "$data" 2>"$data/stderr" &
 first=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$first" | head -n 1)

@@ -28,6 +28,9 @@ constexpr float kButtonWidth = 210, kButtonHeight = 60, kBelowButton = 34;
 // window may be drawn before its smallest words could no longer be read.
 constexpr int kFrame = 40;
 constexpr float kSmallest = 0.6f;
+// How long after the window shows no key closes it, in milliseconds: longer than a display waits before it repeats a
+// key that is held down.
+constexpr Uint32 kUnread = 1000;
 
 struct Area {
     float x, y, width, height;
@@ -143,12 +146,22 @@ public:
         if (!renderer_) return;
         SDL_RaiseWindow(window_.get());
         Draw();
+        const Uint32 shown = SDL_GetTicks();
         for (SDL_Event event; SDL_WaitEvent(&event);) {
             if (event.type == SDL_QUIT) return;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return;
             // A key closes it as it is let go, and only after it was pressed here: the release of the Enter that
-            // started the game in a terminal must not close the window before it is read.
-            if (event.type == SDL_KEYDOWN && Closes(event.key.keysym.sym)) key_ = event.key.keysym.sym;
+            // started the game in a terminal must not close the window before it is read. Nor may that key held down,
+            // which the display repeats into the window once it has the focus: a key that goes down in the window's
+            // first second, before anyone could have read it, counts for nothing until it is let go.
+            if (event.type == SDL_KEYDOWN && Closes(event.key.keysym.sym)) {
+                if (SDL_TICKS_PASSED(shown + kUnread, event.key.timestamp)) {
+                    held_ = event.key.keysym.sym;
+                } else if (event.key.keysym.sym != held_) {
+                    key_ = event.key.keysym.sym;
+                }
+            }
+            if (event.type == SDL_KEYUP && event.key.keysym.sym == held_) held_ = SDLK_UNKNOWN;
             if (event.type == SDL_KEYUP && event.key.keysym.sym == key_) return;
             if (event.type == SDL_MOUSEMOTION) Point(OnButton(event.motion.x, event.motion.y), pressed_);
             if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
@@ -237,7 +250,7 @@ private:
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
     bool hovered_ = false, pressed_ = false;
-    SDL_Keycode key_ = SDLK_UNKNOWN;
+    SDL_Keycode key_ = SDLK_UNKNOWN, held_ = SDLK_UNKNOWN;
 };
 
 // The game's fonts; without its heading face, the rest of them.

@@ -3,6 +3,8 @@
 # right on an old taskbar, and however it goes away, closed, destroyed or cut off from the display, the game makes its
 # exit save and says why. Needs a display (.ci/run gives it Xvfb); starts openbox where no window manager runs.
 set -euo pipefail
+# The title is read back in Chinese, which the X tools print only in a UTF-8 locale; this one is built in.
+export LC_ALL=C.UTF-8
 bin=${1:-build/release/bin}
 data=$(mktemp -d)
 trap 'kill "${game:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$data"' EXIT

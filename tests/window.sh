@@ -11,7 +11,7 @@ if [[ -z ${WINDOW_TEST_DISPLAY:-} ]]; then
 fi
 bin=${1:-build/release/bin}
 data=$(mktemp -d)
-trap 'kill "${game:-}" "${first:-}" "${manager:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "${game:-}" "${first:-}" "${manager:-}" "${tiny:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 fail() { echo "window test: $*" >&2; exit 1; }
 
 # How many colours a window shows. Anti-aliased text and shapes give hundreds; the core fonts' text, a handful.
@@ -60,9 +60,11 @@ box_shown() {
     done
     fail "no window said that the game stopped"
 }
+# Not grep -q, which would stop reading and end xwininfo with SIGPIPE: under pipefail that reads as no window.
+box_there() { xwininfo -root -tree | grep '"最后的货架：出错了"' >/dev/null; }
 box_gone() {
     for _ in $(seq 20); do
-        xwininfo -root -tree | grep -q '"最后的货架：出错了"' || return 0
+        box_there || return 0
         sleep 0.5
     done
     return 1
@@ -82,6 +84,8 @@ SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>"$data/stderr" &
 game=$!
 box_shown
 grep -q "E The game stops: Another copy" "$data/game.log" || fail "the log does not say why the game stopped"
+# Read for a moment, as no key closes it in its first second.
+sleep 1.5
 xdotool key --window "$box" Return 2>/dev/null || true
 for _ in $(seq 20); do
     kill -0 "$game" 2>/dev/null || break
@@ -89,12 +93,50 @@ for _ in $(seq 20); do
 done
 kill -0 "$game" 2>/dev/null && fail "the window that said why the game stopped did not close"
 if wait "$game"; then fail "a second copy of the game went on"; fi
+
+# On a screen too small for it, of a display of its own, the window is drawn smaller so that all of it is on the screen.
+Xvfb -displayfd 3 -screen 0 640x360x24 -fp built-ins -nolisten tcp 3>"$data/small" 2>/dev/null &
+tiny=$!
+for _ in $(seq 20); do
+    [[ -s $data/small ]] && break
+    sleep 0.25
+done
+small=:$(cat "$data/small")
+DISPLAY=$small SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>/dev/null &
+game=$!
+DISPLAY=$small box_shown
+read -r left top width height <<<"$(DISPLAY=$small xwininfo -id "$box" |
+    sed -nE 's/^ *(Absolute upper-left [XY]|Width|Height): +(-?[0-9]+)/\2/p' | tr '\n' ' ')"
+((left >= 0 && top >= 0 && left + width <= 640 && top + height <= 360)) ||
+    fail "the window that said why the game stopped went off a small screen: ${width}x$height at $left,$top"
+kill -TERM "$game"
+wait "$game" || true
+kill "$tiny"
 exec {running}<&-
 
 # A second copy brings the one that is open to the front, even from the taskbar, and leaves it be. That takes a window
 # manager, as every desktop has.
 openbox --config-file /dev/null >/dev/null 2>&1 &
 manager=$!
+
+# Started by an Enter held down until the window has the focus and the display repeats the key into it, the window
+# stays for its release, and closes by Escape.
+exec {running}<"$data"
+# The window of the copy before may take a moment to go, and with it the lock that it was handed.
+flock -w 10 "$running"
+xdotool keydown Return
+SDL_AUDIODRIVER=none "$bin/last-aisle" --data-dir "$data" 2>/dev/null &
+game=$!
+box_shown
+sleep 1
+xdotool keyup Return
+sleep 1
+box_there || fail "the Enter held down to start the game closed the window"
+xdotool key Escape
+box_gone || fail "Escape did not close the window that said why the game stopped"
+if wait "$game"; then fail "a second copy of the game went on"; fi
+exec {running}<&-
+
 SDL_AUDIODRIVER=none "$bin/last-aisle" --no-sdk --data-dir "$data" 2>"$data/stderr" &
 first=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$first" | head -n 1)

@@ -12,6 +12,7 @@
 #include "core/save/DataProcess.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/save/Warehouse.h"
+#include "engine/Game.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/DamagedDisk.h"
 #include "support/ForeignLock.h"
@@ -183,12 +184,17 @@ TEST_F(Flow, ADiskThatFailsToReadStopsNeitherTheClockNorALaterSave) {
 TEST_F(Flow, AFolderThatTakesNoWritesSaysSoBeforeAnyGameBegins) {
     const TemporaryFolder saved, empty;
     Launch(InFolder(saved.Path(), PastTutorial(R"("MarketCoin": 4321)")));
+    // Where a view of the files of the child's own names the program by a path that does not lead to it, as inside a
+    // chroot, the game finds its assets where this launch found them.
+    const std::filesystem::path assets = Game::Current().AssetDir();
     play.reset();
     for (const auto* folder : {&saved, &empty}) {
         EXPECT_EXIT(
             {
                 TakeWritesFrom(folder->Path());
-                Launch(InFolder(folder->Path()));
+                PlayOptions options = InFolder(folder->Path());
+                options.app.game.assetDir = assets;
+                Launch(options);
                 play->Expect("存档文件夹 " + folder->Path().string() +
                              " 或其中的文件不能写入，这次游戏的进度都不会保存");
                 play->Tap("ReadOnlyNotice/Btn_Close");

@@ -10,8 +10,10 @@
 #include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/base/Errors.h"
@@ -629,6 +631,30 @@ TEST_F(PreferencesTest, ASecondCopyIsTurnedAwayAndToldWhichCopyIsOpen) {
         EXPECT_EQ(Preferences::FolderHolder(other.Path()), 0);
     }
     EXPECT_EQ(Preferences::FolderHolder(folder.Path()), 0);
+
+    // A process that took the lock and ended, leaving it to a child, is not named: its number may be another's by now.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t locker = fork();
+    if (locker == 0) {
+        const int held = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+        flock(held, LOCK_EX);
+        if (fork() == 0) {
+            const pid_t child = getpid();
+            (void)!write(ready[1], &child, sizeof child);
+            pause();
+        }
+        _exit(0);
+    }
+    pid_t child = 0;
+    ASSERT_EQ(read(ready[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+    waitpid(locker, nullptr, 0);
+    EXPECT_THAT([&] { Preferences second(folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    EXPECT_EQ(Preferences::FolderHolder(folder.Path()), 0);
+    kill(child, SIGKILL);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ TEST_F(WidgetTest, ChineseBreaksByCharactersAndNeverBeforeClosingPunctuation) {
     EXPECT_EQ(ReadColourTags("<color=#FF0000>x", true).size(), 16);
     // Flags wrap as other emoji do, where the line-breaking library alone would stop the program.
     EXPECT_GT(LinesOf(TextBlock::Set("🇨🇳🇯🇵🇨🇳🇯🇵", style, 100)).size(), 1);
+    // The dashes that begin an option stay with it, where other hyphens may end a line.
+    EXPECT_THAT(LinesOf(TextBlock::Set("或者用 --data-dir 另选", style, 200)),
+                ElementsAre("或者用 ", testing::StartsWith("--data-"), testing::_));
+    EXPECT_THAT(LinesOf(TextBlock::Set("chown -R 你", style, 150)), ElementsAre("chown ", "-R 你"));
 }
 
 TEST_F(WidgetTest, ATextShrinksToFitAndSaysWhenItCannot) {

@@ -33,6 +33,14 @@ std::vector<char> BreakChances(const std::vector<StyledCharacter>& characters, c
     std::vector<char> chances(codes.size());
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), "zh", chances.data());
+    // A hyphen that begins a word stays with it, as newer line-breaking rules have it: an option such as --data-dir, or
+    // the -R of a command, is never split after its dashes.
+    const auto hyphen = [&](size_t i) { return codes[i] == U'-' || codes[i] == U'\u2010'; };
+    for (size_t i = 0, run = 0; i + 1 < codes.size(); ++i) {
+        run = hyphen(i) ? run + 1 : 0;  // the hyphens in a row that end here
+        const bool wordStart = run > 0 && (run == i + 1 || codes[i - run] == U' ');
+        if (wordStart && !hyphen(i + 1) && codes[i + 1] != U' ') chances[i] = LINEBREAK_NOBREAK;
+    }
     for (size_t i = 0; i < pictures.size(); ++i) {
         for (size_t inside = 1; inside < pictures[i]; ++inside) chances[i + inside - 1] = LINEBREAK_NOBREAK;
     }

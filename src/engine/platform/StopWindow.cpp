@@ -24,6 +24,13 @@ constexpr Colour kText = Colour::Bytes(0xF6, 0xEC, 0xD9), kQuiet = Colour::Bytes
 constexpr float kWidth = 600, kTextLeft = 44, kTextWidth = kWidth - 2 * kTextLeft;
 constexpr float kPlateWidth = 380, kPlateTop = 30, kPlateHeight = 56, kWordsTop = 118;
 constexpr float kButtonWidth = 210, kButtonHeight = 60, kBelowButton = 34;
+// The room that a window manager's title bar and edges may take, in pixels; and how much smaller than its units the
+// window may be drawn before its smallest words could no longer be read.
+constexpr int kFrame = 40;
+constexpr float kSmallest = 0.6f;
+// How long after the window shows no key closes it, in milliseconds: longer than a display waits before it repeats a
+// key that is held down.
+constexpr Uint32 kUnread = 1000;
 
 struct Area {
     float x, y, width, height;
@@ -125,27 +132,44 @@ public:
 
     // Until the button, Enter, Escape or the window's own close ends it.
     void Run(const std::string& title) {
+        // On a screen too small for it the whole window is drawn smaller, so that the button stays on the screen.
+        SDL_Rect usable{0, 0, static_cast<int>(kWidth), static_cast<int>(std::ceil(height_)) + kFrame};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const float fit =
+            std::clamp(std::min(static_cast<float>(usable.w) / kWidth, static_cast<float>(usable.h - kFrame) / height_),
+                       kSmallest, 1.f);
         window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(kWidth), static_cast<int>(std::ceil(height_)),
+                                       static_cast<int>(kWidth * fit), static_cast<int>(std::ceil(height_ * fit)),
                                        SDL_WINDOW_ALLOW_HIGHDPI));
+        units_ = fit;
         if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
         if (!renderer_) return;
         SDL_RaiseWindow(window_.get());
         Draw();
+        const Uint32 shown = SDL_GetTicks();
         for (SDL_Event event; SDL_WaitEvent(&event);) {
             if (event.type == SDL_QUIT) return;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return;
             // A key closes it as it is let go, and only after it was pressed here: the release of the Enter that
-            // started the game in a terminal must not close the window before it is read.
-            if (event.type == SDL_KEYDOWN && Closes(event.key.keysym.sym)) key_ = event.key.keysym.sym;
+            // started the game in a terminal must not close the window before it is read. Nor may that key held down,
+            // which the display repeats into the window once it has the focus: a key that goes down in the window's
+            // first second, before anyone could have read it, counts for nothing until it is let go.
+            if (event.type == SDL_KEYDOWN && Closes(event.key.keysym.sym)) {
+                if (SDL_TICKS_PASSED(shown + kUnread, event.key.timestamp)) {
+                    held_ = event.key.keysym.sym;
+                } else if (event.key.keysym.sym != held_) {
+                    key_ = event.key.keysym.sym;
+                }
+            }
+            if (event.type == SDL_KEYUP && event.key.keysym.sym == held_) held_ = SDLK_UNKNOWN;
             if (event.type == SDL_KEYUP && event.key.keysym.sym == key_) return;
-            if (event.type == SDL_MOUSEMOTION) Point(button_.Holds(event.motion.x, event.motion.y), pressed_);
+            if (event.type == SDL_MOUSEMOTION) Point(OnButton(event.motion.x, event.motion.y), pressed_);
             if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-                Point(button_.Holds(event.button.x, event.button.y), button_.Holds(event.button.x, event.button.y));
+                Point(OnButton(event.button.x, event.button.y), OnButton(event.button.x, event.button.y));
             }
             if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
                 // A press counts where it began and ended on the button, as on the game's own.
-                if (pressed_ && button_.Holds(event.button.x, event.button.y)) return;
+                if (pressed_ && OnButton(event.button.x, event.button.y)) return;
                 Point(hovered_, false);
             }
             if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
@@ -160,6 +184,11 @@ private:
         return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
     }
 
+    // Whether a point of the window, as SDL gives it, lies on the button.
+    bool OnButton(int x, int y) const {
+        return button_.Holds(static_cast<float>(x) / units_, static_cast<float>(y) / units_);
+    }
+
     void Point(bool hovered, bool pressed) {
         if (hovered == hovered_ && pressed == pressed_) return;
         hovered_ = hovered;
@@ -172,8 +201,9 @@ private:
         SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
         SDL_GetWindowSize(window_.get(), &units, nullptr);
         if (width <= 0 || height <= 0 || units <= 0) return;
-        Canvas canvas(width, height, static_cast<float>(width) / static_cast<float>(units));
-        const float bottom = static_cast<float>(height) / (static_cast<float>(width) / static_cast<float>(units));
+        const float scale = static_cast<float>(width) / static_cast<float>(units) * units_;
+        Canvas canvas(width, height, scale);
+        const float bottom = static_cast<float>(height) / scale;
 
         // The frame of the game's windows: a wooden rim round a dark body.
         canvas.Fill(kInk);
@@ -216,10 +246,11 @@ private:
     TextBlock heading_, words_, detail_, caption_;
     Area well_, button_;
     float height_;
+    float units_ = 1;  // the window's points to a unit
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
     bool hovered_ = false, pressed_ = false;
-    SDL_Keycode key_ = SDLK_UNKNOWN;
+    SDL_Keycode key_ = SDLK_UNKNOWN, held_ = SDLK_UNKNOWN;
 };
 
 // The game's fonts; without its heading face, the rest of them.

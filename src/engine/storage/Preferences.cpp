@@ -14,7 +14,6 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "engine/base/Errors.h"
@@ -162,20 +161,39 @@ private:
     int descriptor_;
 };
 
+namespace {
+
+// Whether `process` has `folder` open: the lock's holder keeps it open for as long as it holds the lock.
+bool HasOpen(int process, const struct stat& folder) {
+    std::error_code unknown;
+    for (fs::directory_iterator open(fmt::format("/proc/{}/fd", process), unknown), end; !unknown && open != end;
+         open.increment(unknown)) {
+        struct stat file {};
+        if (stat(open->path().c_str(), &file) == 0 && file.st_dev == folder.st_dev && file.st_ino == folder.st_ino) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int Preferences::FolderHolder(const fs::path& dataDir) {
     struct stat folder {};
     if (stat(dataDir.c_str(), &folder) != 0) return 0;
-    // A line of the table reads "1: FLOCK  ADVISORY  WRITE 4242 08:01:131090 0 EOF", the device in hexadecimal; one
-    // that waits for the lock has "->" after its number.
-    const std::string device =
-        fmt::format("{:02x}:{:02x}:{}", major(folder.st_dev), minor(folder.st_dev), folder.st_ino);
+    // A line of the table reads "1: FLOCK  ADVISORY  WRITE 4242 08:01:131090 0 EOF"; one that waits for the lock has
+    // "->" after its number. Its device is the file system's, which on some, as on a btrfs subvolume, is not the one
+    // that stat gives: so a line is taken by its inode, and only for a process of the player's that has the folder
+    // open. That also leaves out one that took the lock and ended, handing it on to a child, whose number may since
+    // have been given to another program.
+    const std::string inode = fmt::format(":{}", folder.st_ino);
     std::ifstream locks("/proc/locks");
     for (std::string line; std::getline(locks, line);) {
         std::istringstream fields(line);
         std::string number, kind, advice, mode, lockedFile;
         int holder = 0;
         if (fields >> number >> kind >> advice >> mode >> holder >> lockedFile && kind == "FLOCK" &&
-            lockedFile == device) {
+            lockedFile.ends_with(inode) && HasOpen(holder, folder)) {
             return holder;
         }
     }

@@ -76,7 +76,7 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop) {
     }
     const auto [chunk, added] = decoded_.try_emplace(clip.file);
     if (added) chunk->second = Mix_LoadWAV_RW(OpenForReading(clip.file), 1);
-    if (!chunk->second || (!loop && JoinTwin(chunk->second))) return;
+    if (!chunk->second || (!loop && JoinTwin(source, chunk->second))) return;
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
     channels_.at(channel) = {&source, chunk->second, SDL_GetTicks64(), 1};
@@ -87,12 +87,14 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop) {
 // Two archers who loose in the same frame start the same clip in the same buffer, and its copies add sample for
 // sample: twice the amplitude, 6 dB, where two shots heard apart add only their power, 3 dB; three come to 9.5 dB and
 // drive the sum past full scale. So a clip started again within a moment of itself is not started twice: the channel
-// that plays it is raised to the loudness of that many, and each source still counts as playing it.
-bool Mixer::JoinTwin(Mix_Chunk* chunk) {
+// that plays it is raised to the loudness of that many, and each source still counts as playing it. Only a source at
+// the same volume joins, so that a silenced one neither silences nor adds to what another plays.
+bool Mixer::JoinTwin(const AudioSource& source, Mix_Chunk* chunk) {
     const std::uint64_t now = SDL_GetTicks64();
     for (size_t channel = 0; channel < channels_.size(); ++channel) {
         Channel& playing = channels_[channel];
         if (playing.chunk != chunk || now - playing.startedAt >= kTogetherMs || !playing.source) continue;
+        if (playing.source->Volume() != source.Volume()) continue;
         if (!Mix_Playing(static_cast<int>(channel)) || Mix_GetChunk(static_cast<int>(channel)) != chunk) continue;
         ++playing.copies;
         Mix_Volume(static_cast<int>(channel), Level(playing));

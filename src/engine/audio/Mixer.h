@@ -50,7 +50,7 @@ private:
         std::uint64_t startedAt = 0;
         int copies = 0;
     };
-    bool JoinTwin(Mix_Chunk* chunk);
+    bool JoinTwin(const AudioSource& source, Mix_Chunk* chunk);
     static int Level(const Channel& channel);
     void ChooseStream();
     static void Limit(void* mixer, std::uint8_t* stream, int bytes);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/audio/AudioClip.h"
@@ -151,35 +152,60 @@ TEST(LimiterTest, LeavesSoundUnderItsKneeAsItWasAndComesBackToItAfterAPeak) {
         ASSERT_LT(Reduction(limited.gains[frame]), 0.05f);
 }
 
+std::shared_ptr<const AudioClip> Clip(std::string_view name) {
+    return AudioClip::Load("Music/" + std::string(name));
+}
+
+// The sound device, SDL's disk driver writing to a file, and what the mixer summed and the gains the limiter gave, as
+// they went to it.
+class Recording {
+public:
+    Recording() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        auto opened = Mixer::Open();
+        if (!opened) throw std::runtime_error("no disk sound device");
+        mixer_ = &game_.Adopt(std::move(opened));
+        mixer_->Listen([this](std::span<const float> sum, std::span<const float>, std::span<const float> given) {
+            mixed.insert(mixed.end(), sum.begin(), sum.end());
+            gains.insert(gains.end(), given.begin(), given.end());
+        });
+    }
+
+    // Closes the device, and gives what it was sent.
+    std::vector<float> Stop() {
+        mixer_->Listen(nullptr);
+        game_.Drop<Mixer>();
+        std::ifstream file(file_, std::ios::binary);
+        std::vector<float> heard(std::filesystem::file_size(file_) / sizeof(float));
+        file.read(reinterpret_cast<char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+        return heard;
+    }
+
+    std::vector<float> mixed, gains;
+
+private:
+    TemporaryFolder folder_;
+    std::filesystem::path file_ = folder_.Path() / "sound.raw";
+    Game game_{{.dataDir = folder_.Path(), .seed = 1}};
+    Mixer* mixer_ = nullptr;
+};
+
 // A night at its busiest, played through the sound device and recorded from it: the night's music, every battle
 // sound in play at once, as eight or more defenders keep them, a coin for each kill, and a skill or a rocket every 5 s,
 // more often than their cool-down lets a player cast them.
 TEST(MixerTest, KeepsABusyNightUnderFullScaleWithTheGainSeldomDown) {
     constexpr auto kStretch = std::chrono::seconds(30);
-    TemporaryFolder folder;
-    const std::filesystem::path recording = folder.Path() / "night.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    Game game{{.dataDir = folder.Path(), .seed = 1}};
-    auto opened = Mixer::Open();
-    ASSERT_TRUE(opened) << "no disk sound device";
-    Mixer& mixer = game.Adopt(std::move(opened));
-    std::vector<float> mixed, gains;
-    mixer.Listen([&](std::span<const float> sum, std::span<const float>, std::span<const float> given) {
-        mixed.insert(mixed.end(), sum.begin(), sum.end());
-        gains.insert(gains.end(), given.begin(), given.end());
-    });
-
-    const auto clip = [](std::string_view name) { return AudioClip::Load("Music/" + std::string(name)); };
+    Recording recording;
     AudioSource music, effects;
     std::array<AudioSource, 4> battle;  // as many as the night keeps for its shots and hits
     music.SetVolume(0.9f);
     effects.SetVolume(0.7f);
     for (AudioSource& source : battle) source.SetVolume(0.5f);
-    const std::array shots = {clip("炮弹发射"), clip("弓箭受击"), clip("弓箭发射"), clip("炮弹受击"), clip("弓箭发射")};
-    const std::array skills = {clip("技能1击退"), clip("技能2闪电麻痹"), clip("技能3火焰攻击")};
-    const auto coin = clip("获得金币");
-    music.Play(clip("战斗BGM"), true);
+    const std::array shots = {Clip("炮弹发射"), Clip("弓箭受击"), Clip("弓箭发射"), Clip("炮弹受击"), Clip("弓箭发射")};
+    const std::array skills = {Clip("技能1击退"), Clip("技能2闪电麻痹"), Clip("技能3火焰攻击")};
+    const auto coin = Clip("获得金币");
+    music.Play(Clip("战斗BGM"), true);
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -203,16 +229,39 @@ TEST(MixerTest, KeepsABusyNightUnderFullScaleWithTheGainSeldomDown) {
             nextCoin += std::chrono::milliseconds(1500);
         }
     }
-    mixer.Listen(nullptr);
-    game.Drop<Mixer>();
-
-    std::ifstream file(recording, std::ios::binary);
-    std::vector<float> heard(std::filesystem::file_size(recording) / sizeof(float));
-    file.read(reinterpret_cast<char*>(heard.data()), static_cast<std::streamsize>(heard.size() * sizeof(float)));
+    const std::vector<float> heard = recording.Stop();
     ASSERT_GT(heard.size(), kRate * kChannels * 20);
-    EXPECT_GT(TruePeak(mixed), 0) << "the stretch is not busy enough to need the limiter";
+    EXPECT_GT(TruePeak(recording.mixed), 0) << "the stretch is not busy enough to need the limiter";
     EXPECT_LT(TruePeak(heard), -0.5f);
-    EXPECT_LT(ReductionAtShare(gains, 0.99), 3);
+    EXPECT_LT(ReductionAtShare(recording.gains, 0.99), 3);
+}
+
+// Archers who loose in the same frame start the same clip together. Three of them are as loud as three shots heard
+// apart, 4.8 dB over one, and not one shot at three times its amplitude, 9.5 dB over it.
+TEST(MixerTest, HearsAClipStartedTogetherBySeveralSourcesAsLoudAsThatManyHeardApart) {
+    Recording recording;
+    const auto shot = Clip("弓箭发射");
+    std::array<AudioSource, 3> archers;
+    for (AudioSource& archer : archers) archer.SetVolume(0.5f);
+    archers[0].Play(shot);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    for (AudioSource& archer : archers) archer.Play(shot);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    recording.Stop();
+
+    // The two volleys, as the runs of sound with silence between them.
+    std::vector<float> peaks;
+    long quietSince = 0;
+    for (long frame = 0; frame < static_cast<long>(recording.mixed.size()) / kChannels; ++frame) {
+        const float level =
+            std::max(std::abs(recording.mixed[frame * kChannels]), std::abs(recording.mixed[frame * kChannels + 1]));
+        if (level < 1e-4f) continue;
+        if (peaks.empty() || frame - quietSince > kRate / 5) peaks.push_back(0);
+        peaks.back() = std::max(peaks.back(), level);
+        quietSince = frame;
+    }
+    ASSERT_EQ(peaks.size(), 2u);
+    EXPECT_NEAR(20 * std::log10(peaks[1] / peaks[0]), 10 * std::log10(3.f), 0.5f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,9 +13,15 @@
 namespace {
 
 constexpr float kLongestDecodedSeconds = 10;
+// Starts of one clip this close together go out in the same buffer of the device, sample for sample in step.
+constexpr std::uint64_t kTogetherMs = 20;
+
+int LevelOf(float volume) {
+    return volume > 0 ? static_cast<int>(std::min(volume, 1.f) * MIX_MAX_VOLUME) : 0;
+}
 
 int LevelOf(const AudioSource& source) {
-    return source.Volume() > 0 ? static_cast<int>(std::min(source.Volume(), 1.f) * MIX_MAX_VOLUME) : 0;
+    return LevelOf(source.Volume());
 }
 
 }  // namespace
@@ -69,25 +76,49 @@ void Mixer::Play(const AudioSource& source, const AudioClip& clip, bool loop) {
     }
     const auto [chunk, added] = decoded_.try_emplace(clip.file);
     if (added) chunk->second = Mix_LoadWAV_RW(OpenForReading(clip.file), 1);
+    if (!chunk->second || (!loop && JoinTwin(source, chunk->second))) return;
     const int channel = Mix_GroupAvailable(-1);
-    if (!chunk->second || channel < 0) return;
-    channels_.at(channel) = &source;
-    Mix_Volume(channel, LevelOf(source));
+    if (channel < 0) return;
+    channels_.at(channel) = {&source, chunk->second, SDL_GetTicks64(), 1};
+    Mix_Volume(channel, Level(channels_[channel]));
     Mix_PlayChannel(channel, chunk->second, loop ? -1 : 0);
+}
+
+// Two archers who loose in the same frame start the same clip in the same buffer, and its copies add sample for
+// sample: twice the amplitude, 6 dB, where two shots heard apart add only their power, 3 dB; three come to 9.5 dB and
+// drive the sum past full scale. So a clip started again within a moment of itself is not started twice: the channel
+// that plays it is raised to the loudness of that many, and each source still counts as playing it. Only a source at
+// the same volume joins, so that a silenced one neither silences nor adds to what another plays.
+bool Mixer::JoinTwin(const AudioSource& source, Mix_Chunk* chunk) {
+    const std::uint64_t now = SDL_GetTicks64();
+    for (size_t channel = 0; channel < channels_.size(); ++channel) {
+        Channel& playing = channels_[channel];
+        if (playing.chunk != chunk || now - playing.startedAt >= kTogetherMs || !playing.source) continue;
+        if (playing.source->Volume() != source.Volume()) continue;
+        if (!Mix_Playing(static_cast<int>(channel)) || Mix_GetChunk(static_cast<int>(channel)) != chunk) continue;
+        ++playing.copies;
+        Mix_Volume(static_cast<int>(channel), Level(playing));
+        return true;
+    }
+    return false;
+}
+
+int Mixer::Level(const Channel& channel) {
+    return LevelOf(channel.source->Volume() * std::sqrt(static_cast<float>(channel.copies)));
 }
 
 void Mixer::Stop(const AudioSource& source) {
     for (size_t channel = 0; channel < channels_.size(); ++channel) {
-        if (channels_[channel] != &source) continue;
+        if (channels_[channel].source != &source) continue;
         Mix_HaltChannel(static_cast<int>(channel));
-        channels_[channel] = nullptr;
+        channels_[channel] = {};
     }
     if (std::erase_if(streams_, [&](const Stream& stream) { return stream.source == &source; })) ChooseStream();
 }
 
 void Mixer::ApplyVolumes() {
     for (size_t channel = 0; channel < channels_.size(); ++channel) {
-        if (channels_[channel]) Mix_Volume(static_cast<int>(channel), LevelOf(*channels_[channel]));
+        if (channels_[channel].source) Mix_Volume(static_cast<int>(channel), Level(channels_[channel]));
     }
     ChooseStream();
 }

@@ -16,8 +16,9 @@ struct AudioClip;
 struct Mix_Chunk;
 struct _Mix_Music;  // SDL_mixer's own name for what it calls Mix_Music
 
-// The sound device. Short clips are decoded once and overlap freely. Long ones are streamed, one at a time: the latest
-// that is not silenced. Everything is mixed in floating point, where a sum past full scale is kept whole, and the
+// The sound device. Short clips are decoded once and overlap freely, but a clip started again within a moment of itself
+// is heard once, as loud as that many would be together. Long ones are streamed, one at a time: the latest that is not
+// silenced. Everything is mixed in floating point, where a sum past full scale is kept whole, and the
 // limiter brings it under full scale on its way to the device.
 class Mixer {
 public:
@@ -44,10 +45,19 @@ private:
         std::filesystem::path file;
         bool loop;
     };
+    // What a channel plays: the source it plays for, and how many starts of its clip it stands for.
+    struct Channel {
+        const AudioSource* source = nullptr;
+        Mix_Chunk* chunk = nullptr;
+        std::uint64_t startedAt = 0;
+        int copies = 0;
+    };
+    bool JoinTwin(const AudioSource& source, Mix_Chunk* chunk);
+    static int Level(const Channel& channel);
     void ChooseStream();
     static void Limit(void* mixer, std::uint8_t* stream, int bytes);
 
-    std::array<const AudioSource*, 32> channels_{};
+    std::array<Channel, 32> channels_{};
     std::map<std::filesystem::path, Mix_Chunk*> decoded_;
     std::vector<Stream> streams_;
     const AudioSource* streaming_ = nullptr;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/WindowPlace.h"
@@ -11,6 +13,8 @@ TEST(WindowPlace, ReadsOnlyFourWholeNumbersWithASize) {
     }
 }
 
+constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+
 // Two screens side by side, the second shorter, each less a panel along its top.
 TEST(WindowPlace, StaysOnTheScreenThatHoldsItsMiddleOrComesBackToTheFirst) {
     const Rect screens[] = {{0, 30, 1280, 994}, {1280, 30, 1024, 738}};
@@ -22,6 +26,9 @@ TEST(WindowPlace, StaysOnTheScreenThatHoldsItsMiddleOrComesBackToTheFirst) {
         {{1200, 40, 400, 500}, {1280, 40, 400, 500}},   // its middle on the second, its edge over the first
         {{5000, 5000, 500, 900}, {390, 77, 500, 900}},  // on a screen that is gone: in the middle of the first
         {{-10, -500, 3000, 200}, {0, 307, 1280, 440}},  // off every screen, too wide, and shorter than the game allows
+        // A preferences file edited by hand can hold the largest numbers there are.
+        {{kMost, kMost, kMost, kMost}, {0, 30, 1280, 994}},
+        {{kLeast, kLeast, 500, 900}, {390, 77, 500, 900}},
     };
     for (const auto& [left, opened] : cases) {
         const Rect fitted = WindowPlace::Fit(left, screens, 216, 440);

@@ -1,6 +1,7 @@
 #include "engine/platform/WindowPlace.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,9 @@ std::optional<Rect> Read(std::string_view text) {
 
 Rect Fit(Rect place, std::span<const Rect> displays, int smallestWidth, int smallestHeight) {
     if (displays.empty()) return place;
-    const int middleX = place.x + place.width / 2, middleY = place.y + place.height / 2;
+    // In a wider type: a place read from the preferences may hold any numbers at all.
+    const std::int64_t middleX = std::int64_t{place.x} + place.width / 2,
+                       middleY = std::int64_t{place.y} + place.height / 2;
     const auto holder = std::ranges::find_if(displays, [&](const Rect& bounds) {
         return middleX >= bounds.x && middleX < bounds.x + bounds.width && middleY >= bounds.y &&
                middleY < bounds.y + bounds.height;

@@ -40,12 +40,13 @@ int UnitPrice(int listPrice, float bonusPercent) {
 
 void HuoJIaItem::Bind(Binder& binder) {
     BIND(Unlock_Level, Index_ID, Txt_Name, Txt_Number, Btn_Shanjia, Img_Breath);
-    BIND(TipCoin, CountTag, DustSheet, RestockSign, Goods);
+    BIND(TipCoin, CountTag, DustSheet, RestockSign, Label, Sign, Goods);
     binder.Sibling(collider2D);
 }
 
 void HuoJIaItem::Awake() {
     Btn_Shanjia->OnClick(this, &HuoJIaItem::OnClick_Shangjia);
+    Label->tapsFor = Sign->tapsFor = &Btn_Shanjia->GetNode();
 }
 
 void HuoJIaItem::OnDisable() {

@@ -56,6 +56,7 @@ private:
     Handle<Collider> collider2D;
     Handle<Particles> TipCoin;
     Handle<Node> CountTag, DustSheet, RestockSign;
+    Handle<Node> Label, Sign;          // drawn over the crowd, and taps there are the shelf's
     std::vector<Handle<Image>> Goods;  // the last one is sold first
     ShangJiaItemState ThisState = ShangJiaItemState::WeiJieSuo;
     float time = 0;  // phase of the pulse

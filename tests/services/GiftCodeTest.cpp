@@ -302,6 +302,29 @@ TEST_F(GiftCode, TwoPressesBeforeTheFirstAnswerAreTwoAsksThatTheServerRules) {
     }
 }
 
+// The first ask spends the code but its answer is lost; the second, sent before that was known, is told that the code
+// is spent. It pays, once.
+TEST_F(GiftCode, ASecondPressPaysForAFirstWhoseAnswerWasLost) {
+    SharedAccountServer accounts;
+    config["account_url"] = accounts.Url();
+    Open();
+    Fill("Input_Number", "WELCOME");
+    accounts.losesNext = 1;
+    Input& pointer = Game::Current().Own<Input>();
+    const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
+    for (int press = 0; press < 2; ++press) {
+        pointer.Press(ok);
+        pointer.Release(ok);
+    }
+    AwaitReplies();
+    AwaitReplies();
+    EXPECT_EQ(Market().MarketCoin, 500);
+    EXPECT_FALSE(Prefs().HasKey("GiftCode_Pending"));
+    play->Relaunch();
+    AwaitReplies();
+    EXPECT_EQ(Market().MarketCoin, 500) << "nothing is asked again";
+}
+
 TEST_F(GiftCode, AnErrorWithoutGiftsIsNoSuccess) {
     config["account_url"] = server.Url("/user");
     Open();

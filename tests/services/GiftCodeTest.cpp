@@ -37,6 +37,16 @@ protected:
         return {{"cid", std::to_string(id)}, {"index", amount}, {"type", type}};
     }
 
+    // Both presses in one frame, so that no answer can come between them.
+    void PressOkTwice() {
+        Input& pointer = Game::Current().Own<Input>();
+        const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
+        for (int press = 0; press < 2; ++press) {
+            pointer.Press(ok);
+            pointer.Release(ok);
+        }
+    }
+
     size_t RowsShown() { return play->Get("mActivateDroupView/Content").ChildCount(); }
 };
 
@@ -281,13 +291,7 @@ TEST_F(GiftCode, TwoPressesBeforeTheFirstAnswerAreTwoAsksThatTheServerRules) {
                       json{{"data", {{"error_code", "OK"}, {"drop_items", {Gift(1001, "100")}}}}}.dump());
         Open();
         Fill("Input_Number", often ? "x" : "WELCOME");
-        // Both presses in one frame, so that no answer can come between them.
-        Input& pointer = Game::Current().Own<Input>();
-        const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
-        for (int press = 0; press < 2; ++press) {
-            pointer.Press(ok);
-            pointer.Release(ok);
-        }
+        PressOkTwice();
         AwaitReplies();
         AwaitReplies();
         EXPECT_EQ(Market().MarketCoin, often ? 200 : 500);
@@ -310,12 +314,7 @@ TEST_F(GiftCode, ASecondPressPaysForAFirstWhoseAnswerWasLost) {
     Open();
     Fill("Input_Number", "WELCOME");
     accounts.losesNext = 1;
-    Input& pointer = Game::Current().Own<Input>();
-    const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
-    for (int press = 0; press < 2; ++press) {
-        pointer.Press(ok);
-        pointer.Release(ok);
-    }
+    PressOkTwice();
     AwaitReplies();
     AwaitReplies();
     EXPECT_EQ(Market().MarketCoin, 500);

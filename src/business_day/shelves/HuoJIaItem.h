@@ -50,7 +50,7 @@ private:
     void SetState(ShangJiaItemState state);
     void ShowGoods(int units);
 
-    Handle<Text> Txt_Name, Txt_Number;
+    Handle<Text> Txt_Name, Txt_Number, LockCaption;
     Handle<Button> Btn_Shanjia;
     Handle<Image> Img_Breath;
     Handle<Collider> collider2D;

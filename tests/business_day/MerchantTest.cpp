@@ -102,6 +102,17 @@ bool OnTheBag(const Node& button, Vec2 point) {
     return glm::dot(across, across) <= 1;
 }
 
+// A shelf's name or sign lies there, which are drawn over the bags and restock the shelf.
+const HuoJIaItem* FaceAt(Vec2 point) {
+    for (const HuoJIaItem* shelf : ListingManager::Shelves()) {
+        for (const char* part : {"Label", "Sign"}) {
+            const Node& face = shelf->GetNode().At(part);
+            if (face.IsShown() && face.CanvasRect().Contains(point)) return shelf;
+        }
+    }
+    return nullptr;
+}
+
 // Points on the round of the bag, its centre among them, that lie on the screen.
 std::vector<Vec2> PointsOf(const Rect& bag) {
     std::vector<Vec2> points;
@@ -121,15 +132,21 @@ protected:
     }
 };
 
+// Only a shelf's name and sign are drawn over the bag, and there the shelf has the tap, as the eye would have it.
 TEST_F(WalkingMerchantTest, TakesATapAnywhereOnItsBagAllDayOverShelvesBubblesAndCustomers) {
-    int points = 0, missed = 0;
+    int points = 0, missed = 0, faces = 0, restocks = 0;
     while (!Market().Is_Battle) {
         play->Wait(0.5f);
         const TapMap taps;
         for (const auto& [button, bag] : DrawnBags()) {
             for (const Vec2 point : PointsOf(bag)) {
-                ++points;
                 const Node* taker = taps.At(point);
+                if (const HuoJIaItem* shelf = FaceAt(point)) {
+                    ++faces;
+                    restocks += taker == &shelf->GetNode().At("Btn_Shanjia");
+                    continue;
+                }
+                ++points;
                 // Where two bags overlap, either opens the merchant.
                 if (!taker || taker->name != "event") ++missed;
             }
@@ -137,12 +154,15 @@ TEST_F(WalkingMerchantTest, TakesATapAnywhereOnItsBagAllDayOverShelvesBubblesAnd
     }
     EXPECT_GT(points, 500);
     EXPECT_EQ(missed, 0);
+    EXPECT_GT(faces, 10);
+    EXPECT_EQ(restocks, faces);
 }
 
-// The trail that the bag's button drags behind it yields to the shelves' restock buttons; the bag itself does not.
+// The trail that the bag's button drags behind it yields to the shelves' restock buttons; the bag itself does not, but
+// for a shelf's sign and name, which are drawn over it.
 TEST_F(WalkingMerchantTest, LeavesTheShelvesTheirRestockingWhereOnlyItsTrailLies) {
     Input& pointer = Game::Current().Own<Input>();
-    int trailed = 0, stolen = 0, onBags = 0, shelfTaken = 0, tapped = 0;
+    int trailed = 0, stolen = 0, onBags = 0, shelfTaken = 0, onFaces = 0, faceTaken = 0, tapped = 0;
     while (!Market().Is_Battle) {
         play->Step();
         const TapMap taps;
@@ -160,7 +180,10 @@ TEST_F(WalkingMerchantTest, LeavesTheShelvesTheirRestockingWhereOnlyItsTrailLies
             const bool inTrail =
                 std::ranges::any_of(buttons, [&](const Node* button) { return button->CanvasRect().Contains(point); });
             const Node* taker = taps.At(point);
-            if (onBag) {
+            if (FaceAt(point)) {
+                ++onFaces;
+                faceTaken += taker == &restock;
+            } else if (onBag) {
                 ++onBags;
                 shelfTaken += taker == &restock;
             } else if (inTrail) {
@@ -184,6 +207,7 @@ TEST_F(WalkingMerchantTest, LeavesTheShelvesTheirRestockingWhereOnlyItsTrailLies
     EXPECT_EQ(stolen, 0) << "of " << trailed;
     EXPECT_GT(onBags, 20);
     EXPECT_EQ(shelfTaken, 0);
+    EXPECT_EQ(faceTaken, onFaces);
 }
 
 // A person sees the bag, and presses where it was a moment ago; it walks on under the finger before the release.

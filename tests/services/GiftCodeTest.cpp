@@ -39,6 +39,16 @@ protected:
         return {{"cid", std::to_string(id)}, {"index", amount}, {"type", type}};
     }
 
+    // Both presses in one frame, so that no answer can come between them.
+    void PressOkTwice() {
+        Input& pointer = Game::Current().Own<Input>();
+        const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
+        for (int press = 0; press < 2; ++press) {
+            pointer.Press(ok);
+            pointer.Release(ok);
+        }
+    }
+
     size_t RowsShown() { return play->Get("mActivateDroupView/Content").ChildCount(); }
 };
 
@@ -287,13 +297,7 @@ TEST_F(GiftCode, TwoPressesBeforeTheFirstAnswerAreTwoAsksThatTheServerRules) {
                       json{{"data", {{"error_code", "OK"}, {"drop_items", {Gift(1001, "100")}}}}}.dump());
         Open();
         Fill("Input_Number", often ? "x" : "WELCOME");
-        // Both presses in one frame, so that no answer can come between them.
-        Input& pointer = Game::Current().Own<Input>();
-        const Vec2 ok = play->Get("mActivateView/Btn_OK").CanvasRect().Centre();
-        for (int press = 0; press < 2; ++press) {
-            pointer.Press(ok);
-            pointer.Release(ok);
-        }
+        PressOkTwice();
         AwaitReplies();
         AwaitReplies();
         EXPECT_EQ(Market().MarketCoin, often ? 200 : 500);
@@ -306,6 +310,24 @@ TEST_F(GiftCode, TwoPressesBeforeTheFirstAnswerAreTwoAsksThatTheServerRules) {
         AwaitReplies();
         EXPECT_EQ(Market().MarketCoin, often ? 200 : 500) << "nothing is asked again";
     }
+}
+
+// The first ask spends the code but its answer is lost; the second, sent before that was known, is told that the code
+// is spent. It pays, once.
+TEST_F(GiftCode, ASecondPressPaysForAFirstWhoseAnswerWasLost) {
+    SharedAccountServer accounts;
+    config["account_url"] = accounts.Url();
+    Open();
+    Fill("Input_Number", "WELCOME");
+    accounts.losesNext = 1;
+    PressOkTwice();
+    AwaitReplies();
+    AwaitReplies();
+    EXPECT_EQ(Market().MarketCoin, 500);
+    EXPECT_FALSE(Prefs().HasKey("GiftCode_Pending"));
+    play->Relaunch();
+    AwaitReplies();
+    EXPECT_EQ(Market().MarketCoin, 500) << "nothing is asked again";
 }
 
 TEST_F(GiftCode, AnErrorWithoutGiftsIsNoSuccess) {

@@ -16,8 +16,10 @@ struct SharedAccountServer {
     AccountServer accounts{folder.Path(), Assets(), {.ad_free_accounts = {"vip"}}};
     // Each request is still served, but its reply goes missing, as after a kill or a broken connection.
     std::atomic<bool> losesReplies = false;
+    // As many replies as this, from the next, go missing the same way.
+    std::atomic<int> losesNext = 0;
     LocalServer socket{[this](const auto& request) {
         LocalServer::Response reply = accounts.Answer(request);
-        return losesReplies ? LocalServer::Response{.status = 502} : reply;
+        return losesReplies || losesNext-- > 0 ? LocalServer::Response{.status = 502} : reply;
     }};
 };

@@ -39,13 +39,14 @@ int UnitPrice(int listPrice, float bonusPercent) {
 }
 
 void HuoJIaItem::Bind(Binder& binder) {
-    BIND(Unlock_Level, Index_ID, Txt_Name, Txt_Number, Btn_Shanjia, Img_Breath);
-    BIND(TipCoin, CountTag, DustSheet, RestockSign, Goods);
+    BIND(Unlock_Level, Index_ID, Txt_Name, Txt_Number, LockCaption, Btn_Shanjia, Img_Breath);
+    BIND(TipCoin, CountTag, DustSheet, RestockSign, Label, Sign, Goods);
     binder.Sibling(collider2D);
 }
 
 void HuoJIaItem::Awake() {
     Btn_Shanjia->OnClick(this, &HuoJIaItem::OnClick_Shangjia);
+    Label->tapsFor = Sign->tapsFor = &Btn_Shanjia->GetNode();
 }
 
 void HuoJIaItem::OnDisable() {
@@ -112,11 +113,9 @@ void HuoJIaItem::SetState(ShangJiaItemState state) {
     CountTag->SetActive(onSale);
     Txt_Number->SetNumber(Count());
 
-    if (onSale) {
-        Txt_Name->SetText(DataManager::Item_Colour(WuPingInfoDate->Grade, TextOf(WuPingInfoDate->WuPingID)));
-    } else {
-        Txt_Name->SetText(open ? "" : Format("超市{0}级解锁", Unlock_Level));
-    }
+    Label->SetActive(open);
+    Txt_Name->SetText(onSale ? DataManager::Item_Colour(WuPingInfoDate->Grade, TextOf(WuPingInfoDate->WuPingID)) : "");
+    LockCaption->SetText(open ? "" : Format("超市{0}级解锁", Unlock_Level));
     ShowGoods(onSale ? Count() : 0);
 }
 

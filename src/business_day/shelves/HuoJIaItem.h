@@ -50,12 +50,13 @@ private:
     void SetState(ShangJiaItemState state);
     void ShowGoods(int units);
 
-    Handle<Text> Txt_Name, Txt_Number;
+    Handle<Text> Txt_Name, Txt_Number, LockCaption;
     Handle<Button> Btn_Shanjia;
     Handle<Image> Img_Breath;
     Handle<Collider> collider2D;
     Handle<Particles> TipCoin;
     Handle<Node> CountTag, DustSheet, RestockSign;
+    Handle<Node> Label, Sign;          // drawn over the crowd, and taps there are the shelf's
     std::vector<Handle<Image>> Goods;  // the last one is sold first
     ShangJiaItemState ThisState = ShangJiaItemState::WeiJieSuo;
     float time = 0;  // phase of the pulse

@@ -71,14 +71,14 @@ TapMap::TapMap() : takers_(TapOrder(Game::Current().Root())) {
 }
 
 bool TapMap::TakesTaps(const Node& node) {
-    return node.blocks || IsControl(node);
+    return node.blocks || node.tapsFor || IsControl(node);
 }
 
 Node* TapMap::At(Vec2 point) const {
     Node* reaching = nullptr;
     for (auto placed = takers_.rbegin(); placed != takers_.rend(); ++placed) {
         if (!Contains(*placed, point)) continue;
-        Node* node = placed->node;
+        Node* node = placed->node->tapsFor ? placed->node->tapsFor : placed->node;
         if (!reaching && MerelyReaches(*node, point)) {
             reaching = node;
         } else {
@@ -94,7 +94,7 @@ Node* TapMap::At(Vec2 point) const {
 // release takes nothing from it.
 bool TapMap::Covers(const Node& node, Vec2 point) const {
     for (auto placed = takers_.rbegin(); placed != takers_.rend(); ++placed) {
-        if (placed->node == &node) return false;
+        if (placed->node == &node || placed->node->tapsFor == &node) return false;
         if (Contains(*placed, point) && !placed->node->drawnPart) return true;
     }
     return false;

@@ -39,6 +39,8 @@ public:
     // A taker stretched past what it draws, such as a control that walks: outside the rectangle of this descendant it
     // takes only the taps that nothing beneath it takes.
     const Node* drawnPart = nullptr;
+    // Drawn apart from the control it belongs to, as over what lies between them: its taps are that control's.
+    Node* tapsFor = nullptr;
 
     // Tree
     Node* Parent() const { return parent_; }

@@ -163,25 +163,34 @@ void ActivateManager::AskAbout(Pending codes, const std::vector<std::string>& as
 
 void ActivateManager::Ask(const std::string& code, bool retry) {
     auto& asks = Instance().asks_;
-    std::erase_if(asks, [](const auto& ask) { return ask.second.expired(); });
+    std::erase_if(asks, [](const Asked& ask) { return ask.live.expired() && *ask.answered; });
     // The request drops its handler when it ends, whether or not an answer came, and the token with it.
     auto token = std::make_shared<const bool>(true);
-    asks.emplace_back(code, token);
-    NetManager::Instance->UseRedeemCode(code, [code, retry, token](const std::string& reply) {
-        UseRedeemCodeMsg(code, retry, reply, Instance().InFlight(code) - 1);
+    auto answered = std::make_shared<bool>(false);
+    asks.push_back({code, token, answered});
+    NetManager::Instance->UseRedeemCode(code, [code, retry, token, answered](const std::string& reply) {
+        ActivateManager& self = Instance();
+        // An ask made while another was in flight learns only now whether that one's answer was lost, and with it
+        // perhaps the gifts of a code that it spent.
+        *answered = UseRedeemCodeMsg(code, retry || self.Unanswered(code), reply, self.InFlight(code) - 1);
     });
 }
 
-int ActivateManager::InFlight(const std::string& code) {
+int ActivateManager::InFlight(const std::string& code) const {
     return static_cast<int>(
-        std::ranges::count_if(asks_, [&](const auto& ask) { return ask.first == code && !ask.second.expired(); }));
+        std::ranges::count_if(asks_, [&](const Asked& ask) { return ask.code == code && !ask.live.expired(); }));
 }
 
-void ActivateManager::UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply,
+bool ActivateManager::Unanswered(const std::string& code) const {
+    return std::ranges::any_of(
+        asks_, [&](const Asked& ask) { return ask.code == code && ask.live.expired() && !*ask.answered; });
+}
+
+bool ActivateManager::UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply,
                                        int othersInFlight) {
     const auto answer = ReadReply<UseRedeemCodeMsgData>(reply);
     // The code stays pending, to be asked about again.
-    if (!answer || !answer->data) return;
+    if (!answer || !answer->data) return false;
 
     const auto& [errorCode, gifts] = *answer->data;
     Log::Info("{}", errorCode);
@@ -196,13 +205,14 @@ void ActivateManager::UseRedeemCodeMsg(const std::string& code, bool retry, cons
     if (ActivateView::Instance) ActivateView::Instance->Txt_Content->SetActive(refused);
     if (refused) {
         if (pending) Saves().Save_locality_Data();
-        return;
+        return true;
     }
     RecordPaid(code);
 
     ActivateDroupView::Instance->SetActive(true);
     Log::Info("{}", ToJson(gifts));
     Activate_Item(gifts);
+    return true;
 }
 
 void ActivateManager::Activate_Item(const std::vector<UseRedeemCodeDataItem>& list) {

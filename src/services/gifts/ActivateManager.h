@@ -23,9 +23,9 @@ public:
     // For the codes whose answers the game never had, once the online save has been considered: at the start, and
     // after the login that considers it.
     static void AskAgainForPending();
-    // `retry`: the code was pending from an ask whose answer never came. `othersInFlight`: asks about the same code
-    // that still wait for their answers.
-    static void UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply, int othersInFlight);
+    // `retry`: an ask about the code, of this session or an earlier one, ended with no answer. `othersInFlight`: asks
+    // about the same code that still wait for their answers. False when the reply says nothing.
+    static bool UseRedeemCodeMsg(const std::string& code, bool retry, const std::string& reply, int othersInFlight);
 
     std::string ActivateStr;  // the code last typed
 
@@ -35,8 +35,16 @@ private:
     static void Ask(const std::string& code, bool retry);
     static void Activate_Item(const std::vector<UseRedeemCodeDataItem>& list);
     // Asks about `code` whose request has not yet ended, answered or not.
-    int InFlight(const std::string& code);
+    int InFlight(const std::string& code) const;
+    // An ask of this session about `code` ended without an answer.
+    bool Unanswered(const std::string& code) const;
 
-    // Each ask of this session, by the code; the token lives as long as the request's reply handler.
-    std::vector<std::pair<std::string, std::weak_ptr<const bool>>> asks_;
+    // Each ask of this session that is in flight or went unanswered. `live` lasts as long as the request's reply
+    // handler.
+    struct Asked {
+        std::string code;
+        std::weak_ptr<const bool> live;
+        std::shared_ptr<bool> answered;
+    };
+    std::vector<Asked> asks_;
 };

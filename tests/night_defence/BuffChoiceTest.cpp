@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/dialogs/WindowQueue.h"
 #include "engine/scene/Clock.h"
 #include "night_defence/NightFixture.h"
 #include "night_defence/buffs/BuffPanel.h"
@@ -23,8 +24,9 @@ protected:
         play->Tap("Slot1");
         play->Wait(1.1f);
     }
+    // As soon as the cards take a tap: a chained level opens only once the finger that chose has been lifted a moment.
     void Choose() {
-        play->Wait(0.8f);
+        play->Wait(WindowQueue::kTouchCalmSeconds + 0.8f);
         play->Tap("buff1");
     }
     static std::set<BuffTarget> TargetsOnOffer() {
@@ -50,6 +52,28 @@ TEST_F(BuffChoice, AFullBarPausesForAChoiceAndTheSurplusCarriesOn) {
     EXPECT_FALSE(play->Shown("BuffChoicePanel"));
     EXPECT_EQ(Buffs().nLevelUpNum, 5);
     EXPECT_EQ(Buffs().nStartAddUpStaff, 3);
+}
+
+// A finger on the field may be on its way to a square: the cards wait until it has been lifted a moment, and so does
+// the level that the surplus fills at once under the finger that chose.
+TEST_F(BuffChoice, TheCardsWaitForTheFingerToBeLiftedAndAMomentAfter) {
+    play->Wait(1);
+    HoldFinger();
+    Night().Fill_Max_Number = 50;
+    Night().Add_Fill(50);
+    play->Wait(2);
+    EXPECT_FALSE(play->Shown("BuffChoicePanel"));
+    float calm = SecondsFromLiftUntilShown("BuffChoicePanel");
+    EXPECT_GE(calm, WindowQueue::kTouchCalmSeconds);
+    EXPECT_LT(calm, WindowQueue::kTouchCalmSeconds + 0.1f);
+
+    Choose();
+    EXPECT_FALSE(play->Shown("BuffChoicePanel")) << "the chained level waits for the tap that chose";
+    calm = SecondsFromLiftUntilShown("BuffChoicePanel");
+    EXPECT_GE(calm, WindowQueue::kTouchCalmSeconds - 0.1f);
+    EXPECT_LT(calm, WindowQueue::kTouchCalmSeconds + 0.1f);
+    Choose();
+    EXPECT_EQ(Buffs().nLevelUpNum, 2);
 }
 
 // The grid has fifteen squares: a level-up or a card past them would promise a place that is not there.
@@ -113,6 +137,7 @@ TEST_F(BuffChoice, OffersWhatIsLeftAndThenJustCountsTheLevels) {
         Choose();
         EXPECT_EQ(Buffs().nBuffMaxUpStaff, level);
     }
+    play->Wait(WindowQueue::kTouchCalmSeconds + 0.1f);
     EXPECT_FALSE(play->Shown("BuffChoicePanel"));
     EXPECT_FALSE(Clock::Paused());
     EXPECT_EQ(Buffs().nLevelUpNum, 5);

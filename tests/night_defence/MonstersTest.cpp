@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/dialogs/WindowQueue.h"
 #include "engine/Game.h"
 #include "engine/storage/Preferences.h"
 #include "engine/widgets/Text.h"
@@ -77,6 +78,20 @@ TEST_F(Monsters, StopBurningWhenTheGroundDoes) {
     EXPECT_NEAR(burnt, 10 + 10 * 5, 5);
     play->Wait(2);
     EXPECT_EQ(DamageDealt(), burnt);
+}
+
+// Its button lies over the grid's last squares, where a finger placing a defender may be.
+TEST_F(Monsters, TheReviveWaitsForTheFingerToBeLiftedAndAMomentAfter) {
+    StartNight();
+    Market().CurrentMarketHp = 5;
+    HoldFinger();
+    Spawn({0, -300}, 100, 1);
+    ASSERT_TRUE(play->WaitFor([] { return Market().CurrentMarketHp <= 0; }));
+    play->Wait(2);
+    EXPECT_FALSE(play->Shown("BattleRevive"));
+    const float calm = SecondsFromLiftUntilShown("BattleRevive");
+    EXPECT_GE(calm, WindowQueue::kTouchCalmSeconds);
+    EXPECT_LT(calm, WindowQueue::kTouchCalmSeconds + 0.1f);
 }
 
 TEST_F(Monsters, BringTheShopDownOnceAndNeverIntoAVictory) {

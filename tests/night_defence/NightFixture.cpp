@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/flow/GameUI.h"
+#include "engine/Game.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "night_defence/defenders/JianZaoButton.h"
 
@@ -77,4 +80,15 @@ float NightFixture::DamageDealt() {
 int NightFixture::Count(std::string_view effect) {
     const auto matches = [&](const Node* node) { return node->IsActive() && node->name == effect; };
     return static_cast<int>(std::ranges::count_if(Night().PrefabsPool->Children(), matches));
+}
+
+void NightFixture::HoldFinger() {
+    Game::Current().Own<Input>().Press(kMiddle + Vec2{0, 400});
+}
+
+float NightFixture::SecondsFromLiftUntilShown(std::string_view name, float bound) {
+    Game::Current().Own<Input>().Cancel();
+    int steps = 0;
+    play->WaitFor([&] { return play->Shown(name) || (++steps, false); }, bound);
+    return static_cast<float>(steps) / Clock::kStepsPerSecond;
 }

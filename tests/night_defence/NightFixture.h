@@ -34,6 +34,11 @@ public:
     static MonsterCtr& Spawn(Vec2 position, float hitPoints = 10000, float speed = 0);
     static Buff MakeBuff(int id, float value1, float value2 = 0, float value3 = 0, int level = 1);
 
+    // A finger held on the field, as a player's on the way to a square, and the real seconds from its lifting until the
+    // window `name` shows (the bound if it never does).
+    static void HoldFinger();
+    float SecondsFromLiftUntilShown(std::string_view name, float bound = 3);
+
     // What the living monsters have lost.
     static float DamageDealt();
     static int Count(std::string_view effect);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dialogs/WindowQueue.h"
 #include "core/save/LocalDataMgr.h"
 #include "engine/scene/Clock.h"
 #include "night_defence/shop/MarKetHp.h"
@@ -49,7 +50,11 @@ protected:
         play->Until("BattleWin", 900);
     }
 
-    static void LoseNight() { MarKetHp::Instance->Set_Hp(static_cast<int>(Market().MaxHp) + 1); }
+    // The revive waits for a finger lifted a moment before, as the tap that began the night.
+    void LoseNight() {
+        MarKetHp::Instance->Set_Hp(static_cast<int>(Market().MaxHp) + 1);
+        play->Wait(WindowQueue::kTouchCalmSeconds);
+    }
 
     // From the first fall of a run to its defeat screen.
     void Surrender() {

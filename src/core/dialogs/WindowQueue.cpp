@@ -24,11 +24,14 @@ bool AWindowIsOpen() {
 
 }  // namespace
 
-bool WindowQueue::Calm() const {
+// No press is down, and none has begun or ended for kTouchCalmSeconds.
+bool WindowQueue::FingerCalm() {
     const Input& input = Game::Current().Own<Input>();
-    const std::int64_t now = Clock::RealSteps();
-    return !input.Down() && now - input.LastTouchStep() >= Clock::StepsIn(kTouchCalmSeconds) &&
-           now - windowSeenAt_ > Clock::StepsIn(kWindowCalmSeconds);
+    return !input.Down() && Clock::RealSteps() - input.LastTouchStep() >= Clock::StepsIn(kTouchCalmSeconds);
+}
+
+bool WindowQueue::Calm() const {
+    return FingerCalm() && Clock::RealSteps() - windowSeenAt_ > Clock::StepsIn(kWindowCalmSeconds);
 }
 
 void WindowQueue::Offer(Component& owner, std::function<void()> open) {
@@ -38,15 +41,32 @@ void WindowQueue::Offer(Component& owner, std::function<void()> open) {
     queue->waiting_.push_back({&owner, std::move(open)});
 }
 
+void WindowQueue::OfferAwayFromFinger(Component& owner, std::function<void()> open) {
+    WindowQueue* queue = Instance.Get();
+    if (!queue) return open();
+    if (queue->waitingForFinger_.empty() && FingerCalm()) return open();
+    queue->waitingForFinger_.push_back({&owner, std::move(open)});
+}
+
 void WindowQueue::Withdraw(const Component& owner) {
     if (WindowQueue* queue = Instance.Get()) {
-        std::erase_if(queue->waiting_, [&](const Waiting& waiting) { return waiting.owner.Get() == &owner; });
+        for (std::vector<Waiting>* list : {&queue->waiting_, &queue->waitingForFinger_}) {
+            std::erase_if(*list, [&](const Waiting& waiting) { return waiting.owner.Get() == &owner; });
+        }
     }
 }
 
 // One a step: the window that it opens keeps the next waiting until that one closes and the calm has passed again.
 void WindowQueue::LateUpdate() {
-    std::erase_if(waiting_, [](const Waiting& waiting) { return !waiting.owner || !waiting.owner->IsShown(); });
+    for (std::vector<Waiting>* list : {&waiting_, &waitingForFinger_}) {
+        std::erase_if(*list, [](const Waiting& waiting) { return !waiting.owner || !waiting.owner->IsShown(); });
+    }
+    if (FingerCalm()) {
+        // Taken out first, since what one opens may offer again.
+        std::vector<Waiting> due = std::move(waitingForFinger_);
+        waitingForFinger_.clear();
+        for (Waiting& waiting : due) waiting.open();
+    }
     if (AWindowIsOpen()) windowSeenAt_ = Clock::RealSteps();
     if (waiting_.empty() || !Calm()) return;
     const std::function<void()> open = std::move(waiting_.front().open);

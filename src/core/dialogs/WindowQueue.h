@@ -25,6 +25,9 @@ public:
     // Runs `open`, which shows a window, at once when that is so and none waits, and otherwise as soon as it is. It is
     // forgotten if `owner` is hidden first.
     static void Offer(Component& owner, std::function<void()> open);
+    // As Offer, but waits only for the finger: a window of the night, such as the buff cards or the revive, comes over
+    // whatever is shown and at once after another, since holding it for a calm of the day would hold the night back.
+    static void OfferAwayFromFinger(Component& owner, std::function<void()> open);
     // Forgets what `owner` offered and is still waiting, as the day's events at nightfall.
     static void Withdraw(const Component& owner);
 
@@ -35,7 +38,8 @@ private:
     };
 
     bool Calm() const;
+    static bool FingerCalm();
 
-    std::vector<Waiting> waiting_;
+    std::vector<Waiting> waiting_, waitingForFinger_;
     std::int64_t windowSeenAt_ = std::numeric_limits<std::int64_t>::min() / 2;  // the last real step with a window
 };

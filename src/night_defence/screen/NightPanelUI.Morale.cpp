@@ -1,5 +1,6 @@
 #include "night_defence/screen/NightPanelUI.h"
 
+#include "core/dialogs/WindowQueue.h"
 #include "core/resources/LoadedObject.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/DataManager.h"
@@ -40,8 +41,13 @@ void NightPanelUI::Add_Fill(int Number) {
     const float share = Fill_Number / static_cast<float>(FillLevelNum);
     Fill->SetFill(share);
     if (share < 1) return;
-    Log::Info("弹出界面选择技能");
-    BuffChoicePanel->SetActive(true);
+    // The cards come away from the finger, so that a tap on the field meant for a square never chooses one unread. A
+    // bar filled again meanwhile offers them once more; whichever opens first shows them.
+    WindowQueue::OfferAwayFromFinger(*this, [this] {
+        if (Saves().BattleType == BattleType::BattleOver || Fill_Number < static_cast<float>(FillLevelNum)) return;
+        Log::Info("弹出界面选择技能");
+        BuffChoicePanel->SetActive(true);
+    });
 }
 
 void NightPanelUI::Clear_Fill() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/audio/MusicHelper.h"
+#include "core/dialogs/WindowQueue.h"
 #include "core/flow/GameUI.h"
 #include "core/save/LocalDataMgr.h"
 #include "core/tables/Lookups.h"
@@ -119,8 +120,9 @@ void NightPanelUI::Open_BattleWin() {
     (GameUI::PhaseButtonRunsNight() ? GameUI::instance->mGameGoOn : BattleWin)->SetActive(true);
 }
 
+// Unbidden, under a finger that may be placing a defender: its button lies over the grid's last squares.
 void NightPanelUI::Open_BattleRevive() {
-    BattleRevive->SetActive(true);
+    WindowQueue::OfferAwayFromFinger(*this, [this] { BattleRevive->SetActive(true); });
 }
 
 void NightPanelUI::Open_Battle_Lose() {

@@ -20,6 +20,9 @@ namespace {
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kLongestWait = 900;
 constexpr float kSecondsBetweenLooks = 0.25f;
+// What is in the way is tapped at a player's pace: a window that waits for the finger to rest never comes under a
+// quicker one.
+constexpr float kSecondsBetweenTaps = 1.5f;
 
 fs::path InProject(const fs::path& path) {
     return PROJECT_DIR / path;
@@ -154,11 +157,15 @@ void Tour::Picture(std::string_view arguments) {
 
 // False when the time ran out before `goal` could be tapped.
 bool Tour::PlayOn(float seconds, std::string_view goal) {
-    for (; seconds > 0; seconds -= kSecondsBetweenLooks) {
+    float sinceTap = kSecondsBetweenTaps;
+    for (; seconds > 0; seconds -= kSecondsBetweenLooks, sinceTap += kSecondsBetweenLooks) {
         if (!goal.empty() && Playing().CanTap(goal)) return true;
         const auto inTheWay =
             std::ranges::find_if(interruptions_, [this](auto& name) { return Playing().CanTap(name); });
-        if (inTheWay != interruptions_.end()) play_->Tap(*inTheWay);
+        if (inTheWay != interruptions_.end() && sinceTap >= kSecondsBetweenTaps) {
+            play_->Tap(*inTheWay);
+            sinceTap = 0;
+        }
         Playing().Wait(kSecondsBetweenLooks);
     }
     return false;
